@@ -1,0 +1,93 @@
+#include "engine/ray_cursor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool SamePos(const Position& a, const Position& b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+TEST(RayCursor, NewCursorStandsOnA1FacingUp) {
+    RayCursor cursor;
+    EXPECT_TRUE(SamePos(cursor.origin, Position{0, 0}));
+    EXPECT_TRUE(SamePos(cursor.current, Position{0, 0}));
+    EXPECT_EQ(cursor.direction, 1);
+}
+
+TEST(RayCursor, BeginRefusesBadDirectionsAndSquares) {
+    RayCursor cursor;
+    const Position c3{2, 2};
+    ASSERT_TRUE(cursor.Begin(&c3, 4));
+    const struct {
+        Position pos;
+        int32_t dir;
+    } refused[] = {{{3, 3}, 0}, {{3, 3}, 9}, {{-1, 0}, 1}, {{8, 0}, 1}, {{0, -1}, 1}, {{0, 8}, 1}};
+    for (const auto& c : refused) {
+        EXPECT_FALSE(cursor.Begin(&c.pos, c.dir)) << c.pos.x << "," << c.pos.y << " dir " << c.dir;
+        EXPECT_TRUE(SamePos(cursor.origin, c3));
+        EXPECT_TRUE(SamePos(cursor.current, c3));
+        EXPECT_EQ(cursor.direction, 4);
+    }
+}
+
+TEST(RayCursor, StepsFromTheCornerA1) {
+    const struct {
+        int32_t dir;
+        bool moves;
+        Position to;
+    } cases[] = {{1, false, {0, 0}}, {2, false, {0, 0}}, {3, true, {1, 0}},  {4, true, {1, 1}},
+                 {5, true, {0, 1}},  {6, false, {0, 0}}, {7, false, {0, 0}}, {8, false, {0, 0}}};
+    const Position a1{0, 0};
+    for (const auto& c : cases) {
+        RayCursor cursor;
+        ASSERT_TRUE(cursor.Begin(&a1, c.dir));
+        EXPECT_EQ(cursor.Step(), c.moves) << "direction " << c.dir;
+        EXPECT_TRUE(SamePos(cursor.current, c.to)) << "direction " << c.dir;
+        EXPECT_TRUE(SamePos(cursor.origin, a1));
+    }
+}
+
+TEST(RayCursor, StepBackUndoesStepInEveryDirection) {
+    const Position d4{3, 3};
+    for (int32_t dir = 1; dir <= 8; ++dir) {
+        RayCursor cursor;
+        ASSERT_TRUE(cursor.Begin(&d4, dir));
+        ASSERT_TRUE(cursor.Step());
+        EXPECT_FALSE(SamePos(cursor.current, d4));
+        ASSERT_TRUE(cursor.StepBack());
+        EXPECT_TRUE(SamePos(cursor.current, d4)) << "direction " << dir;
+    }
+}
+
+TEST(RayCursor, WalksToTheEdgeAndStops) {
+    const Position a4{0, 3};
+    RayCursor cursor;
+    ASSERT_TRUE(cursor.Begin(&a4, 3));
+    int steps = 0;
+    while (cursor.Step()) {
+        ++steps;
+    }
+    EXPECT_EQ(steps, 7);
+    EXPECT_TRUE(SamePos(cursor.current, Position{7, 3}));
+    // StepBack does not stop at the origin by itself.
+    const Position h4{7, 3};
+    ASSERT_TRUE(cursor.Begin(&h4, 3));
+    EXPECT_TRUE(cursor.StepBack());
+    EXPECT_TRUE(SamePos(cursor.current, Position{6, 3}));
+}
+
+TEST(RayCursor, RefusesToMoveFromAnOffBoardSquareOrBadDirection) {
+    RayCursor cursor;
+    cursor.current = Position{9, 0};
+    cursor.direction = 5;
+    EXPECT_FALSE(cursor.Step());
+    EXPECT_FALSE(cursor.StepBack());
+    EXPECT_TRUE(SamePos(cursor.current, Position{9, 0}));
+    cursor.current = Position{3, 3};
+    cursor.direction = 0;
+    EXPECT_FALSE(cursor.Step());
+    EXPECT_TRUE(SamePos(cursor.current, Position{3, 3}));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#ifndef SORVELT_TESTS_SUPPORT_FAILING_ALLOC_H
+#define SORVELT_TESTS_SUPPORT_FAILING_ALLOC_H
+
+#include <cstdint>
+
+// Linking failing_alloc.cpp replaces the nothrow forms of operator new (the
+// only ones the engine uses) with versions that can be told to fail.
+namespace failing_alloc {
+
+// From now on, the n-th nothrow allocation (counting from 1) fails, and so do
+// all after it when `andAfter` is set. 0 turns failure off.
+void FailAt(uint64_t n, bool andAfter = false);
+// Nothrow allocations since the last FailAt.
+uint64_t Count();
+// Whether an allocation has been refused since the last FailAt.
+bool Failed();
+
+// Arms the injection for one scope.
+class Scope {
+  public:
+    explicit Scope(uint64_t n, bool andAfter = false) { FailAt(n, andAfter); }
+    ~Scope() { FailAt(0); }
+    Scope(const Scope&) = delete;
+    Scope& operator=(const Scope&) = delete;
+};
+
+}  // namespace failing_alloc
+
+#endif
