@@ -7,12 +7,17 @@ namespace {
 uint64_t gCount = 0;
 uint64_t gFailAt = 0;
 bool gAndAfter = false;
-bool gFailed = false;
+uint64_t gFailures = 0;
+
+int gSuspended = 0;
 
 bool ShouldFail() {
+    if (gSuspended != 0) {
+        return false;
+    }
     ++gCount;
     const bool fail = gFailAt != 0 && (gCount == gFailAt || (gAndAfter && gCount > gFailAt));
-    gFailed = gFailed || fail;
+    gFailures += fail;
     return fail;
 }
 
@@ -24,14 +29,24 @@ void FailAt(uint64_t n, bool andAfter) {
     gCount = 0;
     gFailAt = n;
     gAndAfter = andAfter;
-    gFailed = false;
+    gFailures = 0;
+}
+
+Suspend::Suspend() {
+    ++gSuspended;
+}
+Suspend::~Suspend() {
+    --gSuspended;
 }
 
 uint64_t Count() {
     return gCount;
 }
 bool Failed() {
-    return gFailed;
+    return gFailures != 0;
+}
+uint64_t Failures() {
+    return gFailures;
 }
 
 }  // namespace failing_alloc

@@ -12,8 +12,9 @@ namespace failing_alloc {
 void FailAt(uint64_t n, bool andAfter = false);
 // Nothrow allocations since the last FailAt.
 uint64_t Count();
-// Whether an allocation has been refused since the last FailAt.
+// Whether an allocation has been refused since the last FailAt, and how many.
 bool Failed();
+uint64_t Failures();
 
 // Arms the injection for one scope.
 class Scope {
@@ -22,6 +23,16 @@ class Scope {
     ~Scope() { FailAt(0); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
+};
+
+// Allocations inside this scope are neither counted nor refused: for the
+// checks of a test, which must not disturb what they check.
+class Suspend {
+  public:
+    Suspend();
+    ~Suspend();
+    Suspend(const Suspend&) = delete;
+    Suspend& operator=(const Suspend&) = delete;
 };
 
 }  // namespace failing_alloc

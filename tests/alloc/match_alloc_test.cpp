@@ -1,0 +1,184 @@
+// Match control and the catalogue under scarce memory: each scenario runs once
+// for every allocation it makes, with that allocation refused.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/ai_registry.h"
+#include "game/game.h"
+#include "game/sorvelt_system.h"
+#include "tests/support/board_text.h"
+#include "tests/support/failing_alloc.h"
+#include "tests/support/replay.h"
+
+namespace {
+
+// Runs the scenario for n = 1, 2, ... until a run meets no refusal; the
+// scenario arms failing_alloc::FailAt(n) where its part under test begins.
+// Returns the number of allocations of the clean run.
+uint64_t Sweep(const std::function<void(uint64_t n)>& scenario) {
+    for (uint64_t n = 1;; ++n) {
+        scenario(n);
+        const bool failed = failing_alloc::Failed();
+        const uint64_t count = failing_alloc::Count();
+        failing_alloc::FailAt(0);
+        if (::testing::Test::HasFatalFailure() || !failed) {
+            return count;
+        }
+    }
+}
+
+struct Snapshot {
+    GameState state;
+    std::string board;
+    uint32_t count;
+    int live;
+    bool operator==(const Snapshot& o) const {
+        return state == o.state && board == o.board && count == o.count && live == o.live;
+    }
+};
+
+Snapshot Take(ISorveltSystem* system) {
+    failing_alloc::Suspend checking;
+    return {system->GetState(), BoardText(system->GetBoard()), system->GetHistory()->GetCount(),
+            LiveCount(system->GetHistory())};
+}
+
+// One operation of a scripted game. A refusal is allowed only when an
+// allocation was refused inside it; it must change nothing, and the same
+// operation must then succeed.
+void Step(ISorveltSystem* system, const std::function<bool()>& op, const std::string& what) {
+    const Snapshot before = Take(system);
+    const uint64_t failuresBefore = failing_alloc::Failures();
+    if (!op()) {
+        ASSERT_GT(failing_alloc::Failures(), failuresBefore) << what << " refused for nothing";
+        ASSERT_TRUE(Take(system) == before) << what << " changed the game when refused";
+        ASSERT_TRUE(op()) << what << " refused again";
+    }
+    failing_alloc::Suspend checking;
+    ASSERT_EQ(BoardText(system->GetBoard()), ReplayLive(system->GetHistory())) << what;
+}
+
+TEST(MatchAlloc, GameDataWithoutItsPartsRefusesEverything) {
+    for (uint64_t n : {1u, 2u}) {
+        failing_alloc::FailAt(n);
+        GameData data;
+        failing_alloc::FailAt(0);
+        EXPECT_EQ(n == 1 ? data.board == nullptr : data.history == nullptr, true);
+        const Position d3{3, 2};
+        EXPECT_FALSE(data.Reset());
+        EXPECT_FALSE(data.PlayOrPass(&d3, BLACK));
+        EXPECT_FALSE(data.PlayOrPass(nullptr, BLACK));
+        EXPECT_FALSE(data.UndoLast());
+        EXPECT_FALSE(data.RedoNext());
+    }
+}
+
+TEST(MatchAlloc, GameWithoutDataRefusesEverything) {
+    for (uint64_t n : {1u, 2u, 3u}) {
+        failing_alloc::FailAt(n);
+        Game game;
+        failing_alloc::FailAt(0);
+        HumanPlayer a;
+        HumanPlayer b;
+        EXPECT_TRUE(game.GetBoard() == nullptr || game.GetHistory() == nullptr);
+        EXPECT_FALSE(game.SeatPlayers(&a, &b));
+        EXPECT_EQ(game.GetState(), WAIT_PLAYERS);
+        EXPECT_FALSE(game.StartGame());
+        EXPECT_FALSE(game.PlayTurn());
+        EXPECT_FALSE(game.Undo());
+        EXPECT_EQ(a.board, nullptr);
+    }
+}
+
+TEST(MatchAlloc, RegistryNumbersWhatItCouldMake) {
+    const uint64_t clean = Sweep([](uint64_t n) {
+        failing_alloc::FailAt(n);
+        AIRegistry registry;
+        int32_t expected = 1;
+        for (IAIInfo* info = registry.GetInfoList(); info != nullptr; info = info->GetNext()) {
+            EXPECT_EQ(info->GetId(), expected++);
+        }
+        AIPlayer* ai = registry.CreateAIById(1);
+        if (!failing_alloc::Failed()) {
+            EXPECT_NE(ai, nullptr);
+            EXPECT_STREQ(registry.GetInfoList()->GetName(), "Random");
+        }
+        delete ai;
+    });
+    // Array, provider, entry, name, description, then the player.
+    EXPECT_EQ(clean, 6u);
+}
+
+TEST(MatchAlloc, CreatingTheSystemNeverCrashes) {
+    Sweep([](uint64_t n) {
+        failing_alloc::FailAt(n);
+        std::unique_ptr<ISorveltSystem> system(CreateSorveltSystem());
+        if (system == nullptr) {
+            EXPECT_EQ(n, 1u);
+            return;
+        }
+        const bool whole = system->GetBoard() != nullptr && system->GetHistory() != nullptr &&
+                           system->GetAIInfoList() != nullptr;
+        const PlayerConfig human{HUMAN, 0};
+        const PlayerConfig ai{AI, 1};
+        const bool seated = system->SetupPlayers(&human, &ai);
+        if (system->GetBoard() == nullptr || system->GetHistory() == nullptr) {
+            EXPECT_FALSE(seated);
+            EXPECT_NE(system->GetState(), BLACK_TURN);
+            EXPECT_FALSE(system->StartGame());
+            EXPECT_FALSE(system->PlayMove(nullptr));
+            EXPECT_FALSE(system->Undo());
+        }
+        if (whole && !failing_alloc::Failed()) {
+            EXPECT_TRUE(seated);
+        }
+    });
+}
+
+// People on both seats: moves, a forced pass, undo and redo.
+TEST(MatchAlloc, ScriptedGameLosesNoMoveAndNeverCorruptsTheBoard) {
+    const char* const moves[] = {"c4", "c3", "c2", "b2", "e6", "c1", "a1", "a3"};
+    const uint64_t clean = Sweep([&](uint64_t n) {
+        std::unique_ptr<ISorveltSystem> system(CreateSorveltSystem());
+        ASSERT_NE(system, nullptr);
+        const PlayerConfig human{HUMAN, 0};
+        ASSERT_TRUE(system->SetupPlayers(&human, &human));
+        ASSERT_TRUE(system->StartGame());
+        ISorveltSystem* s = system.get();
+        failing_alloc::FailAt(n);
+        for (const char* move : moves) {
+            const Position pos = Sq(move);
+            Step(
+                s, [&] { return s->PlayMove(&pos); }, move);
+        }
+        Step(
+            s, [&] { return s->PlayMove(nullptr); }, "pass");
+        Step(
+            s, [&] { return s->Undo(); }, "undo pass");
+        Step(
+            s, [&] { return s->Undo(); }, "undo a3");
+        Step(
+            s, [&] { return s->Redo(); }, "redo a3");
+        Step(
+            s, [&] { return s->Redo(); }, "redo pass");
+        ASSERT_EQ(s->GetState(), WHITE_TURN);
+        Step(
+            s, [&] { return s->Undo(); }, "undo pass again");
+        Step(
+            s, [&] { return s->Undo(); }, "undo a3 again");
+        // Another white move instead of a3 drops the undone branch.
+        const Position c5 = Sq("c5");
+        ASSERT_TRUE(s->GetBoard()->CanPlace(&c5, WHITE));
+        Step(
+            s, [&] { return s->PlayMove(&c5); }, "c5 instead");
+        EXPECT_FALSE(s->Redo());
+        EXPECT_EQ(s->GetHistory()->GetCount(), 8u);
+    });
+    EXPECT_GT(clean, 8u);
+}
+
+}  // namespace
