@@ -1,0 +1,165 @@
+// The dialogue's failure paths, driven through a system that can be told to
+// fail one operation; the happy paths are covered by the transcripts.
+#include "console/game_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/undo_redo.h"
+#include "game/sorvelt_system.h"
+#include "tests/support/cp932.h"
+
+namespace {
+
+enum class Fault { kNone, kBoard, kHistory, kCatalogue, kSetup, kStart, kState, kPass };
+
+// A real system with one operation broken.
+class FaultySystem : public ISorveltSystem {
+  public:
+    explicit FaultySystem(Fault fault) : fault_(fault) {}
+
+    IAIInfo* GetAIInfoList() override {
+        return fault_ == Fault::kCatalogue ? nullptr : real_.GetAIInfoList();
+    }
+    bool SetupPlayers(const PlayerConfig* b, const PlayerConfig* w) override {
+        return fault_ != Fault::kSetup && real_.SetupPlayers(b, w);
+    }
+    void GetPlayerConfig(PlayerConfig* b, PlayerConfig* w) override { real_.GetPlayerConfig(b, w); }
+    GameState GetState() override { return fault_ == Fault::kState ? READY : real_.GetState(); }
+    bool StartGame() override { return fault_ != Fault::kStart && real_.StartGame(); }
+    bool StopGame() override { return real_.StopGame(); }
+    bool Undo() override {
+        ++undos;
+        return real_.Undo();
+    }
+    bool Redo() override {
+        ++redos;
+        return real_.Redo();
+    }
+    bool PlayMove(const Position* position) override {
+        if (fault_ == Fault::kPass && position == nullptr) {
+            return false;
+        }
+        return real_.PlayMove(position);
+    }
+    IBoard* GetBoard() override { return fault_ == Fault::kBoard ? nullptr : real_.GetBoard(); }
+    IMoveHistory* GetHistory() override {
+        return fault_ == Fault::kHistory ? nullptr : real_.GetHistory();
+    }
+
+    int undos = 0;
+    int redos = 0;
+
+  private:
+    Fault fault_;
+    SorveltSystem real_;
+};
+
+struct Outcome {
+    int status;
+    std::string output;  // UTF-8
+};
+
+Outcome RunWith(ISorveltSystem* system, const std::string& input) {
+    FILE* in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&data, &size);
+    const int status = RunConsoleWith(in, out, system);
+    std::fclose(out);
+    std::fclose(in);
+    Outcome run{status, Cp932ToUtf8(std::string(data, size))};
+    std::free(data);
+    return run;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
+    const struct {
+        Fault fault;
+        const char* input;
+        int status;
+        const char* last;
+    } cases[] = {
+        {Fault::kBoard, "3\n", -2, "IFの取得に失敗しました\n"},
+        {Fault::kHistory, "3\n", -2, "IFの取得に失敗しました\n"},
+        {Fault::kCatalogue, "3\n", -3, "AI情報の取得に失敗しました\n"},
+        {Fault::kSetup, "3\n", -4, "プレイヤーの初期化に失敗しました\n"},
+        {Fault::kStart, "3\n", -5, "対戦を開始します\nゲームの開始に失敗しました\n"},
+        {Fault::kState, "3\n", -6, "対戦を開始します\n不正な状態になりました\n"},
+        {Fault::kPass, "4\n1\n1\n\n", -8,
+         "リターンキーを押してください\nAIの手番でエラーが発生しました\n"},
+        {Fault::kPass, "3\nc4\nc3\nc2\nb2\ne6\nc1\na1\na3\n\n", -7,
+         "パスするしかありません\nリターンキーを押してください\nHUMANの手番でエラーが発生しました"
+         "\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = RunWith(new FaultySystem(c.fault), c.input);
+        EXPECT_EQ(run.status, c.status) << c.last;
+        EXPECT_TRUE(EndsWith(run.output, c.last)) << run.output;
+    }
+}
+
+TEST(GameFlow, InterfacesAreCheckedBeforeAnyQuestion) {
+    const Outcome run = RunWith(new FaultySystem(Fault::kBoard), "3\n");
+    EXPECT_EQ(run.output, "IFの取得に失敗しました\n");
+}
+
+TEST(UndoRedoCommand, OnlyTheFirstByteDecides) {
+    const struct {
+        const char* line;
+        bool taken;
+        int undos;
+        int redos;
+        const char* said;
+    } cases[] = {
+        {"u", true, 1, 0, "Undoできませんでした\n"},
+        {"undo", true, 1, 0, "Undoできませんでした\n"},
+        {"ur", true, 1, 0, "Undoできませんでした\n"},
+        {"r", true, 0, 1, "Redoできませんでした\n"},
+        {"redo", true, 0, 1, "Redoできませんでした\n"},
+        {"", false, 0, 0, ""},
+        {" u", false, 0, 0, ""},
+        {"d3", false, 0, 0, ""},
+        {"U", false, 0, 0, ""},  // lines arrive lower-cased; a capital is no command here
+    };
+    for (const auto& c : cases) {
+        FaultySystem system(Fault::kNone);
+        char* data = nullptr;
+        size_t size = 0;
+        FILE* out = open_memstream(&data, &size);
+        EXPECT_EQ(HandleUndoRedoCommand(out, &system, c.line), c.taken) << c.line;
+        std::fclose(out);
+        EXPECT_EQ(Cp932ToUtf8(std::string(data, size)), c.said) << c.line;
+        std::free(data);
+        EXPECT_EQ(system.undos, c.undos) << c.line;
+        EXPECT_EQ(system.redos, c.redos) << c.line;
+    }
+}
+
+TEST(UndoRedoCommand, ReportsSuccess) {
+    SorveltSystem system;
+    const PlayerConfig human{HUMAN, 0};
+    ASSERT_TRUE(system.SetupPlayers(&human, &human));
+    ASSERT_TRUE(system.StartGame());
+    const Position d3{3, 2};
+    ASSERT_TRUE(system.PlayMove(&d3));
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&data, &size);
+    EXPECT_TRUE(HandleUndoRedoCommand(out, &system, "u"));
+    EXPECT_TRUE(HandleUndoRedoCommand(out, &system, "r"));
+    std::fclose(out);
+    EXPECT_EQ(Cp932ToUtf8(std::string(data, size)), "一手Undoしました\n一手Redoしました\n");
+    std::free(data);
+    EXPECT_EQ(system.GetState(), WHITE_TURN);
+}
+
+}  // namespace
