@@ -8,22 +8,18 @@
 
 namespace {
 
-// Walks from the cursor's origin and reports whether the line in its
-// direction is bracketed by a disc of the mover; on true the cursor stands
-// on the bracketing disc.
-bool WalkToBracket(const int32_t* cells, RayCursor* cursor, Disc disc) {
-    if (!cursor->Step()) {
-        return false;
-    }
-    int32_t cell = cells[Board::Index(cursor->current.x, cursor->current.y)];
-    if (cell == EMPTY || cell == disc) {
-        return false;
-    }
+// Begins the cursor at pos and reports whether the line in direction Dir is
+// bracketed by a disc of the mover; on true the cursor stands on the
+// bracketing disc. The direction is a template argument so that each of the
+// eight walks compiles to straight-line code.
+// Walks on from the first opposing disc of a line; see Bracketed.
+__attribute__((always_inline)) inline bool WalkToBracket(const int32_t* cells, RayCursor* cursor,
+                                                         Disc disc) {
     for (;;) {
         if (!cursor->Step()) {
             return false;
         }
-        cell = cells[Board::Index(cursor->current.x, cursor->current.y)];
+        const int32_t cell = cells[Board::Index(cursor->current.x, cursor->current.y)];
         if (cell == EMPTY) {
             return false;
         }
@@ -31,6 +27,45 @@ bool WalkToBracket(const int32_t* cells, RayCursor* cursor, Disc disc) {
             return true;
         }
     }
+}
+
+// Begins the cursor at pos and reports whether the line in direction Dir is
+// bracketed by a disc of the mover; on true the cursor stands on the
+// bracketing disc. The direction is a template argument so that the first,
+// most often decisive, step of each of the eight walks compiles to a few
+// instructions.
+template <int32_t Dir>
+__attribute__((always_inline)) inline bool Bracketed(const int32_t* cells, const Position* pos,
+                                                     Disc disc, RayCursor* cursor) {
+    cursor->Begin(pos, Dir);
+    if (!cursor->Step()) {
+        return false;
+    }
+    const int32_t cell = cells[Board::Index(cursor->current.x, cursor->current.y)];
+    if (cell == EMPTY || cell == disc) {
+        return false;
+    }
+    return WalkToBracket(cells, cursor, disc);
+}
+
+// Records the discs between the cursor (on the bracketing disc) and the
+// placed square, far end first. False when memory runs out.
+bool RecordLine(RayCursor* cursor, MoveRecord* record) {
+    cursor->StepBack();
+    while (cursor->current.x != cursor->origin.x || cursor->current.y != cursor->origin.y) {
+        if (!record->AddFlip(&cursor->current)) {
+            return false;
+        }
+        cursor->StepBack();
+    }
+    return true;
+}
+
+template <int32_t Dir>
+__attribute__((always_inline)) inline bool RecordIfBracketed(const int32_t* cells, const Position* pos, Disc disc,
+                              MoveRecord* record) {
+    RayCursor cursor;
+    return !Bracketed<Dir>(cells, pos, disc, &cursor) || RecordLine(&cursor, record);
 }
 
 }  // namespace
@@ -78,13 +113,10 @@ bool Board::CanPlace(const Position* pos, Disc disc) {
         return false;
     }
     RayCursor cursor;
-    for (int32_t dir = 1; dir <= 8; ++dir) {
-        cursor.Begin(pos, dir);
-        if (WalkToBracket(cells, &cursor, disc)) {
-            return true;
-        }
-    }
-    return false;
+    return Bracketed<1>(cells, pos, disc, &cursor) || Bracketed<2>(cells, pos, disc, &cursor) ||
+           Bracketed<3>(cells, pos, disc, &cursor) || Bracketed<4>(cells, pos, disc, &cursor) ||
+           Bracketed<5>(cells, pos, disc, &cursor) || Bracketed<6>(cells, pos, disc, &cursor) ||
+           Bracketed<7>(cells, pos, disc, &cursor) || Bracketed<8>(cells, pos, disc, &cursor);
 }
 
 bool Board::ListLegalMoves(Disc disc, uint32_t* count, Position** moves) {
@@ -151,20 +183,17 @@ MoveRecord* Board::ApplyMove(const Position* pos, Disc disc) {
     record->position = *pos;
     // Every bracketed line is recorded before any disc turns, so that running
     // out of memory half-way leaves the board as it was.
-    RayCursor cursor;
-    for (int32_t dir = 1; dir <= 8; ++dir) {
-        cursor.Begin(pos, dir);
-        if (!WalkToBracket(cells, &cursor, disc)) {
-            continue;
-        }
-        cursor.StepBack();
-        while (cursor.current.x != cursor.origin.x || cursor.current.y != cursor.origin.y) {
-            if (!record->AddFlip(&cursor.current)) {
-                delete record;
-                return nullptr;
-            }
-            cursor.StepBack();
-        }
+    const bool recorded = RecordIfBracketed<1>(cells, pos, disc, record) &&
+                          RecordIfBracketed<2>(cells, pos, disc, record) &&
+                          RecordIfBracketed<3>(cells, pos, disc, record) &&
+                          RecordIfBracketed<4>(cells, pos, disc, record) &&
+                          RecordIfBracketed<5>(cells, pos, disc, record) &&
+                          RecordIfBracketed<6>(cells, pos, disc, record) &&
+                          RecordIfBracketed<7>(cells, pos, disc, record) &&
+                          RecordIfBracketed<8>(cells, pos, disc, record);
+    if (!recorded) {
+        delete record;
+        return nullptr;
     }
     cells[Index(pos->x, pos->y)] = disc;
     for (const PtrList<Position>::Node* node = record->flips.Head(); node != nullptr;
