@@ -10,26 +10,14 @@
 #include "ai/ai_registry.h"
 #include "game/game.h"
 #include "game/sorvelt_system.h"
+#include "tests/support/alloc_sweep.h"
 #include "tests/support/board_text.h"
 #include "tests/support/failing_alloc.h"
 #include "tests/support/replay.h"
 
 namespace {
 
-// Runs the scenario for n = 1, 2, ... until a run meets no refusal; the
-// scenario arms failing_alloc::FailAt(n) where its part under test begins.
-// Returns the number of allocations of the clean run.
-uint64_t Sweep(const std::function<void(uint64_t n)>& scenario) {
-    for (uint64_t n = 1;; ++n) {
-        scenario(n);
-        const bool failed = failing_alloc::Failed();
-        const uint64_t count = failing_alloc::Count();
-        failing_alloc::FailAt(0);
-        if (::testing::Test::HasFatalFailure() || !failed) {
-            return count;
-        }
-    }
-}
+using failing_alloc::Sweep;
 
 struct Snapshot {
     GameState state;
@@ -137,6 +125,35 @@ TEST(MatchAlloc, CreatingTheSystemNeverCrashes) {
             EXPECT_TRUE(seated);
         }
     });
+}
+
+TEST(MatchAlloc, SettingUpPlayersOfEachKindCleansUp) {
+    const PlayerConfig human{HUMAN, 0};
+    const PlayerConfig ai{AI, 1};
+    const PlayerConfig pairs[][2] = {{human, human}, {human, ai}, {ai, human}, {ai, ai}};
+    for (const auto& pair : pairs) {
+        for (bool replacing : {false, true}) {
+            Sweep([&](uint64_t n) {
+                SorveltSystem system;
+                if (replacing) {
+                    ASSERT_TRUE(system.SetupPlayers(&human, &ai));
+                }
+                failing_alloc::FailAt(n);
+                const bool ok = system.SetupPlayers(&pair[0], &pair[1]);
+                const bool failed = failing_alloc::Failed();
+                failing_alloc::Suspend checking;
+                if (!ok) {
+                    ASSERT_TRUE(failed) << "refused for nothing";
+                    EXPECT_EQ(system.GetState(), WAIT_PLAYERS);
+                    EXPECT_EQ(system.blackPlayer, nullptr);
+                    EXPECT_EQ(system.whitePlayer, nullptr);
+                    ASSERT_TRUE(system.SetupPlayers(&pair[0], &pair[1]));
+                }
+                EXPECT_EQ(system.GetState(), READY);
+                EXPECT_EQ(system.game->player1, system.blackPlayer);
+            });
+        }
+    }
 }
 
 // People on both seats: moves, a forced pass, undo and redo.

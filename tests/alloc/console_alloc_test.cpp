@@ -1,0 +1,115 @@
+// The whole dialogue with each allocation refused in turn: every run ends with
+// one of the program's messages and statuses, and the game stays consistent.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "console/game_flow.h"
+#include "game/sorvelt_system.h"
+#include "tests/support/alloc_sweep.h"
+#include "tests/support/checked_system.h"
+#include "tests/support/cp932.h"
+
+namespace {
+
+// The last message of each way a run can end.
+const std::map<int, std::string> kLastMessage = {
+    {0, "\n○ "},  // the final counts; the number follows
+    {-1, "SorveltSystemの生成に失敗しました\n"},
+    {-2, "IFの取得に失敗しました\n"},
+    {-3, "AI情報の取得に失敗しました\n"},
+    {-4, "プレイヤーの初期化に失敗しました\n"},
+    {-5, "ゲームの開始に失敗しました\n"},
+    {-6, "不正な状態になりました\n"},
+    {-7, "HUMANの手番でエラーが発生しました\n"},
+    {-8, "AIの手番でエラーが発生しました\n"},
+    {-9, "入力が終了しました\n"},
+};
+
+struct Outcome {
+    int status = 1;
+    std::string output;  // UTF-8
+    std::string violations;
+};
+
+Outcome RunScript(const std::string& input, uint64_t failAt) {
+    FILE* in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&data, &size);
+    Outcome outcome;
+    failing_alloc::FailAt(failAt);
+    ISorveltSystem* real = CreateSorveltSystem();
+    if (real == nullptr) {
+        // The system itself could not be made: let the program meet that.
+        failing_alloc::FailAt(1);
+        outcome.status = RunConsole(in, out);
+    } else {
+        outcome.status = RunConsoleWith(
+            in, out,
+            new CheckedSystem(real, [&](const std::string& v) { outcome.violations += v; }));
+    }
+    std::fclose(out);
+    std::fclose(in);
+    outcome.output = Cp932ToUtf8(std::string(data, size));
+    std::free(data);
+    return outcome;
+}
+
+// Returns the number of allocations of the clean run.
+uint64_t SweepScript(const std::string& input, int cleanStatus) {
+    const uint64_t allocations = failing_alloc::Sweep([&](uint64_t n) {
+        const Outcome run = RunScript(input, n);
+        EXPECT_EQ(run.violations, "") << "allocation " << n;
+        const auto last = kLastMessage.find(run.status);
+        ASSERT_NE(last, kLastMessage.end()) << "status " << run.status << " at allocation " << n;
+        const std::string& tail = last->second;
+        if (run.status == 0) {
+            EXPECT_NE(run.output.rfind(tail), std::string::npos) << "allocation " << n;
+        } else {
+            ASSERT_GE(run.output.size(), tail.size());
+            EXPECT_EQ(run.output.substr(run.output.size() - tail.size()), tail)
+                << "allocation " << n;
+        }
+    });
+    const Outcome clean = RunScript(input, 0);
+    EXPECT_EQ(clean.status, cleanStatus);
+    EXPECT_EQ(clean.violations, "");
+    return allocations;
+}
+
+TEST(ConsoleAlloc, ShortGameWithUndoAndRedo) {
+    // The facade, nine moves with their flips, the redo's second record.
+    EXPECT_GT(SweepScript("3\nc4\nc3\nc2\nb4\na5\nf4\ng4\nc5\nd6\nr\nu\nd6\nx\n", 0), 40u);
+}
+
+TEST(ConsoleAlloc, ForcedPassWithUndoAndRedo) {
+    EXPECT_GT(SweepScript("3\nc4\nc3\nc2\nb2\ne6\nc1\na1\na3\nu\nr\n\nc5\n", -9), 40u);
+}
+
+TEST(ConsoleAlloc, ComputerPlayers) {
+    EXPECT_GT(SweepScript("4\n1\n1\n\n\n\n\nu\nr\n\n", -9), 20u);
+}
+
+TEST(ConsoleAlloc, NoSystemAtAll) {
+    std::string input = "3\n";
+    FILE* in = fmemopen(&input[0], input.size(), "r");
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&data, &size);
+    int status = 0;
+    {
+        failing_alloc::Scope scope(1);
+        status = RunConsole(in, out);
+    }
+    std::fclose(out);
+    std::fclose(in);
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(Cp932ToUtf8(std::string(data, size)), "SorveltSystemの生成に失敗しました\n");
+    std::free(data);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "tests/support/checked_system.h"
+
+#include "tests/support/board_text.h"
+#include "tests/support/failing_alloc.h"
+#include "tests/support/replay.h"
+
+CheckedSystem::CheckedSystem(ISorveltSystem* real,
+                             std::function<void(const std::string&)> report)
+    : real_(real), report_(std::move(report)) {}
+
+CheckedSystem::~CheckedSystem() { delete real_; }
+
+std::string CheckedSystem::Snapshot() {
+    failing_alloc::Suspend checking;
+    std::string text = "state " + std::to_string(real_->GetState()) + "\n";
+    IBoard* board = real_->GetBoard();
+    IMoveHistory* history = real_->GetHistory();
+    if (board != nullptr) {
+        text += BoardText(board);
+    }
+    if (history != nullptr) {
+        text += "records " + std::to_string(history->GetCount()) + ", live " +
+                std::to_string(LiveCount(history)) + "\n";
+    }
+    return text;
+}
+
+void CheckedSystem::CheckBoard(const char* after) {
+    failing_alloc::Suspend checking;
+    IBoard* board = real_->GetBoard();
+    IMoveHistory* history = real_->GetHistory();
+    if (board == nullptr || history == nullptr) {
+        return;
+    }
+    const std::string expected = ReplayLive(history);
+    const std::string actual = BoardText(board);
+    if (actual != expected) {
+        report_(std::string("after ") + after + " the board is\n" + actual +
+                "but the history gives\n" + expected);
+    }
+}
+
+bool CheckedSystem::Watch(const char* what, const std::function<bool()>& op) {
+    const std::string before = Snapshot();
+    const bool ok = op();
+    if (!ok && Snapshot() != before) {
+        report_(std::string("refused ") + what + " changed the game:\n" + before + "became\n" +
+                Snapshot());
+    }
+    CheckBoard(what);
+    return ok;
+}
+
+bool CheckedSystem::Checked(const char* what, bool (ISorveltSystem::*op)()) {
+    return Watch(what, [&] { return (real_->*op)(); });
+}
+
+bool CheckedSystem::SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) {
+    // A refused set-up may unseat the old players: that much change is allowed.
+    const bool ok = real_->SetupPlayers(black, white);
+    const GameState state = real_->GetState();
+    if (ok ? state != READY : state != WAIT_PLAYERS && state != BLACK_TURN &&
+                                  state != WHITE_TURN && state != GAME_OVER) {
+        report_("SetupPlayers left the state " + std::to_string(state));
+    }
+    CheckBoard("SetupPlayers");
+    return ok;
+}
+
+bool CheckedSystem::StartGame() { return Checked("StartGame", &ISorveltSystem::StartGame); }
+bool CheckedSystem::StopGame() { return Checked("StopGame", &ISorveltSystem::StopGame); }
+bool CheckedSystem::Undo() { return Checked("Undo", &ISorveltSystem::Undo); }
+bool CheckedSystem::Redo() { return Checked("Redo", &ISorveltSystem::Redo); }
+
+bool CheckedSystem::PlayMove(const Position* position) {
+    return Watch("PlayMove", [&] { return real_->PlayMove(position); });
+}
