@@ -62,8 +62,9 @@ bool RecordLine(RayCursor* cursor, MoveRecord* record) {
 }
 
 template <int32_t Dir>
-__attribute__((always_inline)) inline bool RecordIfBracketed(const int32_t* cells, const Position* pos, Disc disc,
-                              MoveRecord* record) {
+__attribute__((always_inline)) inline bool RecordIfBracketed(const int32_t* cells,
+                                                             const Position* pos, Disc disc,
+                                                             MoveRecord* record) {
     RayCursor cursor;
     return !Bracketed<Dir>(cells, pos, disc, &cursor) || RecordLine(&cursor, record);
 }

@@ -48,9 +48,9 @@ Outcome RunScript(const std::string& input, uint64_t failAt) {
         failing_alloc::FailAt(1);
         outcome.status = RunConsole(in, out);
     } else {
-        outcome.status = RunConsoleWith(
-            in, out,
-            new CheckedSystem(real, [&](const std::string& v) { outcome.violations += v; }));
+        outcome.status = RunConsoleWith(in, out, new CheckedSystem(real, [&](const std::string& v) {
+                                            outcome.violations += v;
+                                        }));
     }
     std::fclose(out);
     std::fclose(in);

@@ -41,7 +41,19 @@ RunResult RunProgram(const std::string& input, const std::vector<std::string>& a
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
 
-    std::vector<std::string> argStrings = {SORVELT_PROGRAM};
+    // Under SORVELT_VALGRIND (the path of valgrind) every run is checked by
+    // memcheck: any error or any byte not freed changes the exit status.
+    std::vector<std::string> argStrings;
+    const char* valgrind = std::getenv("SORVELT_VALGRIND");
+    if (valgrind != nullptr && *valgrind != '\0') {
+        argStrings = {valgrind,
+                      "--quiet",
+                      "--error-exitcode=" + std::to_string(kValgrindError),
+                      "--leak-check=full",
+                      "--show-leak-kinds=all",
+                      "--errors-for-leak-kinds=all"};
+    }
+    argStrings.push_back(SORVELT_PROGRAM);
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argStrings) {
@@ -50,7 +62,7 @@ RunResult RunProgram(const std::string& input, const std::vector<std::string>& a
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    const int err = posix_spawn(&pid, SORVELT_PROGRAM, &actions, nullptr, argv.data(), environ);
+    const int err = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     RunResult result;
     if (err == 0) {
@@ -65,7 +77,7 @@ RunResult RunProgram(const std::string& input, const std::vector<std::string>& a
     std::remove(inPath.c_str());
     std::remove(outPath.c_str());
     if (err != 0) {
-        throw std::runtime_error("cannot start " SORVELT_PROGRAM);
+        throw std::runtime_error("cannot start " + argStrings[0]);
     }
     return result;
 }

@@ -9,6 +9,9 @@ struct RunResult {
     int status = -1000;  // exit status as the shell sees it (0..255), or -signal
 };
 
+// The exit status of a run in which valgrind found a fault.
+constexpr int kValgrindError = 99;
+
 // Runs the built program with the bytes as its standard input.
 RunResult RunProgram(const std::string& input, const std::vector<std::string>& args = {});
 

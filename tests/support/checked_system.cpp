@@ -4,11 +4,12 @@
 #include "tests/support/failing_alloc.h"
 #include "tests/support/replay.h"
 
-CheckedSystem::CheckedSystem(ISorveltSystem* real,
-                             std::function<void(const std::string&)> report)
+CheckedSystem::CheckedSystem(ISorveltSystem* real, std::function<void(const std::string&)> report)
     : real_(real), report_(std::move(report)) {}
 
-CheckedSystem::~CheckedSystem() { delete real_; }
+CheckedSystem::~CheckedSystem() {
+    delete real_;
+}
 
 std::string CheckedSystem::Snapshot() {
     failing_alloc::Suspend checking;
@@ -59,18 +60,27 @@ bool CheckedSystem::SetupPlayers(const PlayerConfig* black, const PlayerConfig* 
     // A refused set-up may unseat the old players: that much change is allowed.
     const bool ok = real_->SetupPlayers(black, white);
     const GameState state = real_->GetState();
-    if (ok ? state != READY : state != WAIT_PLAYERS && state != BLACK_TURN &&
-                                  state != WHITE_TURN && state != GAME_OVER) {
+    if (ok ? state != READY
+           : state != WAIT_PLAYERS && state != BLACK_TURN && state != WHITE_TURN &&
+                 state != GAME_OVER) {
         report_("SetupPlayers left the state " + std::to_string(state));
     }
     CheckBoard("SetupPlayers");
     return ok;
 }
 
-bool CheckedSystem::StartGame() { return Checked("StartGame", &ISorveltSystem::StartGame); }
-bool CheckedSystem::StopGame() { return Checked("StopGame", &ISorveltSystem::StopGame); }
-bool CheckedSystem::Undo() { return Checked("Undo", &ISorveltSystem::Undo); }
-bool CheckedSystem::Redo() { return Checked("Redo", &ISorveltSystem::Redo); }
+bool CheckedSystem::StartGame() {
+    return Checked("StartGame", &ISorveltSystem::StartGame);
+}
+bool CheckedSystem::StopGame() {
+    return Checked("StopGame", &ISorveltSystem::StopGame);
+}
+bool CheckedSystem::Undo() {
+    return Checked("Undo", &ISorveltSystem::Undo);
+}
+bool CheckedSystem::Redo() {
+    return Checked("Redo", &ISorveltSystem::Redo);
+}
 
 bool CheckedSystem::PlayMove(const Position* position) {
     return Watch("PlayMove", [&] { return real_->PlayMove(position); });

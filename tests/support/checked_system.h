@@ -11,7 +11,7 @@
 // position with the history's live records played on it. Each violation is
 // passed to `report`. The checks allocate nothing the failing allocator sees.
 class CheckedSystem : public ISorveltSystem {
-public:
+  public:
     CheckedSystem(ISorveltSystem* real, std::function<void(const std::string&)> report);
     ~CheckedSystem() override;
 
@@ -34,7 +34,7 @@ public:
     // Checks the board against the history now.
     void CheckBoard(const char* after);
 
-private:
+  private:
     bool Checked(const char* what, bool (ISorveltSystem::*op)());
     bool Watch(const char* what, const std::function<bool()>& op);
 
