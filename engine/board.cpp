@@ -36,13 +36,15 @@ __attribute__((always_inline)) inline bool WalkToBracket(const int32_t* cells, R
 // instructions.
 template <int32_t Dir>
 __attribute__((always_inline)) inline bool Bracketed(const int32_t* cells, const Position* pos,
-                                                     Disc disc, RayCursor* cursor) {
+                                                     Disc disc, Disc opponent,
+                                                     RayCursor* cursor) {
     cursor->Begin(pos, Dir);
     if (!cursor->Step()) {
         return false;
     }
-    const int32_t cell = cells[Board::Index(cursor->current.x, cursor->current.y)];
-    if (cell == EMPTY || cell == disc) {
+    // Cells hold only EMPTY, BLACK and WHITE, so "neither empty nor the
+    // mover's" is the opponent's colour: one comparison on the hottest path.
+    if (cells[Board::Index(cursor->current.x, cursor->current.y)] != opponent) {
         return false;
     }
     return WalkToBracket(cells, cursor, disc);
@@ -66,7 +68,8 @@ __attribute__((always_inline)) inline bool RecordIfBracketed(const int32_t* cell
                                                              const Position* pos, Disc disc,
                                                              MoveRecord* record) {
     RayCursor cursor;
-    return !Bracketed<Dir>(cells, pos, disc, &cursor) || RecordLine(&cursor, record);
+    return !Bracketed<Dir>(cells, pos, disc, Opponent(disc), &cursor) ||
+           RecordLine(&cursor, record);
 }
 
 }  // namespace
@@ -113,11 +116,16 @@ bool Board::CanPlace(const Position* pos, Disc disc) {
     if (!IsOnBoard(pos->x, pos->y) || !IsColour(disc) || cells[Index(pos->x, pos->y)] != EMPTY) {
         return false;
     }
+    const Disc opp = Opponent(disc);
     RayCursor cursor;
-    return Bracketed<1>(cells, pos, disc, &cursor) || Bracketed<2>(cells, pos, disc, &cursor) ||
-           Bracketed<3>(cells, pos, disc, &cursor) || Bracketed<4>(cells, pos, disc, &cursor) ||
-           Bracketed<5>(cells, pos, disc, &cursor) || Bracketed<6>(cells, pos, disc, &cursor) ||
-           Bracketed<7>(cells, pos, disc, &cursor) || Bracketed<8>(cells, pos, disc, &cursor);
+    return Bracketed<1>(cells, pos, disc, opp, &cursor) ||
+           Bracketed<2>(cells, pos, disc, opp, &cursor) ||
+           Bracketed<3>(cells, pos, disc, opp, &cursor) ||
+           Bracketed<4>(cells, pos, disc, opp, &cursor) ||
+           Bracketed<5>(cells, pos, disc, opp, &cursor) ||
+           Bracketed<6>(cells, pos, disc, opp, &cursor) ||
+           Bracketed<7>(cells, pos, disc, opp, &cursor) ||
+           Bracketed<8>(cells, pos, disc, opp, &cursor);
 }
 
 bool Board::ListLegalMoves(Disc disc, uint32_t* count, Position** moves) {
