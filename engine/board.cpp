@@ -36,8 +36,7 @@ __attribute__((always_inline)) inline bool WalkToBracket(const int32_t* cells, R
 // instructions.
 template <int32_t Dir>
 __attribute__((always_inline)) inline bool Bracketed(const int32_t* cells, const Position* pos,
-                                                     Disc disc, Disc opponent,
-                                                     RayCursor* cursor) {
+                                                     Disc disc, Disc opponent, RayCursor* cursor) {
     cursor->Begin(pos, Dir);
     if (!cursor->Step()) {
         return false;

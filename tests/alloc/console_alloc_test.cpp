@@ -9,6 +9,7 @@
 #include "game/sorvelt_system.h"
 #include "tests/support/alloc_sweep.h"
 #include "tests/support/checked_system.h"
+#include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
 
 namespace {
@@ -28,55 +29,44 @@ const std::map<int, std::string> kLastMessage = {
 };
 
 struct Outcome {
-    int status = 1;
-    std::string output;  // UTF-8
+    ConsoleRun run;
     std::string violations;
 };
 
 Outcome RunScript(const std::string& input, uint64_t failAt) {
-    FILE* in = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&data, &size);
     Outcome outcome;
-    failing_alloc::FailAt(failAt);
-    ISorveltSystem* real = CreateSorveltSystem();
-    if (real == nullptr) {
-        // The system itself could not be made: let the program meet that.
-        failing_alloc::FailAt(1);
-        outcome.status = RunConsole(in, out);
-    } else {
-        outcome.status = RunConsoleWith(in, out, new CheckedSystem(real, [&](const std::string& v) {
-                                            outcome.violations += v;
-                                        }));
-    }
-    std::fclose(out);
-    std::fclose(in);
-    outcome.output = Cp932ToUtf8(std::string(data, size));
-    std::free(data);
+    outcome.run = RunDialogue(input, [&](FILE* in, FILE* out) {
+        failing_alloc::FailAt(failAt);
+        ISorveltSystem* real = CreateSorveltSystem();
+        if (real == nullptr) {
+            // The system itself could not be made: let the program meet that.
+            failing_alloc::FailAt(1);
+            return RunConsole(in, out);
+        }
+        return RunConsoleWith(in, out, new CheckedSystem(real, [&](const std::string& v) {
+                                  outcome.violations += v;
+                              }));
+    });
     return outcome;
 }
 
 // Returns the number of allocations of the clean run.
 uint64_t SweepScript(const std::string& input, int cleanStatus) {
     const uint64_t allocations = failing_alloc::Sweep([&](uint64_t n) {
-        const Outcome run = RunScript(input, n);
-        EXPECT_EQ(run.violations, "") << "allocation " << n;
+        const Outcome outcome = RunScript(input, n);
+        EXPECT_EQ(outcome.violations, "") << "allocation " << n;
+        const ConsoleRun& run = outcome.run;
         const auto last = kLastMessage.find(run.status);
         ASSERT_NE(last, kLastMessage.end()) << "status " << run.status << " at allocation " << n;
         const std::string& tail = last->second;
         if (run.status == 0) {
             EXPECT_NE(run.output.rfind(tail), std::string::npos) << "allocation " << n;
         } else {
-            ASSERT_GE(run.output.size(), tail.size());
-            EXPECT_EQ(run.output.substr(run.output.size() - tail.size()), tail)
-                << "allocation " << n;
+            EXPECT_TRUE(EndsWith(run.output, tail)) << "allocation " << n << ":\n" << run.output;
         }
     });
     const Outcome clean = RunScript(input, 0);
-    EXPECT_EQ(clean.status, cleanStatus);
+    EXPECT_EQ(clean.run.status, cleanStatus);
     EXPECT_EQ(clean.violations, "");
     return allocations;
 }
@@ -95,21 +85,12 @@ TEST(ConsoleAlloc, ComputerPlayers) {
 }
 
 TEST(ConsoleAlloc, NoSystemAtAll) {
-    std::string input = "3\n";
-    FILE* in = fmemopen(&input[0], input.size(), "r");
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&data, &size);
-    int status = 0;
-    {
+    const ConsoleRun run = RunDialogue("3\n", [](FILE* in, FILE* out) {
         failing_alloc::Scope scope(1);
-        status = RunConsole(in, out);
-    }
-    std::fclose(out);
-    std::fclose(in);
-    EXPECT_EQ(status, -1);
-    EXPECT_EQ(Cp932ToUtf8(std::string(data, size)), "SorveltSystemの生成に失敗しました\n");
-    std::free(data);
+        return RunConsole(in, out);
+    });
+    EXPECT_EQ(run.status, -1);
+    EXPECT_EQ(run.output, "SorveltSystemの生成に失敗しました\n");
 }
 
 }  // namespace

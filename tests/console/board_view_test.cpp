@@ -5,19 +5,13 @@
 #include <string>
 
 #include "tests/support/board_text.h"
+#include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
 
 namespace {
 
 std::string Draw(IBoard* board, Disc disc) {
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&data, &size);
-    PrintBoard(out, board, disc);
-    std::fclose(out);
-    std::string bytes(data, size);
-    std::free(data);
-    return bytes;
+    return Capture([&](FILE* out) { PrintBoard(out, board, disc); });
 }
 
 TEST(PrintBoard, StartingPositionForBlackByteForByte) {

@@ -8,6 +8,7 @@
 
 #include "console/undo_redo.h"
 #include "game/sorvelt_system.h"
+#include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
 
 namespace {
@@ -56,29 +57,8 @@ class FaultySystem : public ISorveltSystem {
     SorveltSystem real_;
 };
 
-struct Outcome {
-    int status;
-    std::string output;  // UTF-8
-};
-
-Outcome RunWith(ISorveltSystem* system, const std::string& input) {
-    FILE* in = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&data, &size);
-    const int status = RunConsoleWith(in, out, system);
-    std::fclose(out);
-    std::fclose(in);
-    Outcome run{status, Cp932ToUtf8(std::string(data, size))};
-    std::free(data);
-    return run;
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+ConsoleRun RunWith(ISorveltSystem* system, const std::string& input) {
+    return RunDialogue(input, [&](FILE* in, FILE* out) { return RunConsoleWith(in, out, system); });
 }
 
 TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
@@ -101,14 +81,14 @@ TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
          "\n"},
     };
     for (const auto& c : cases) {
-        const Outcome run = RunWith(new FaultySystem(c.fault), c.input);
+        const ConsoleRun run = RunWith(new FaultySystem(c.fault), c.input);
         EXPECT_EQ(run.status, c.status) << c.last;
         EXPECT_TRUE(EndsWith(run.output, c.last)) << run.output;
     }
 }
 
 TEST(GameFlow, InterfacesAreCheckedBeforeAnyQuestion) {
-    const Outcome run = RunWith(new FaultySystem(Fault::kBoard), "3\n");
+    const ConsoleRun run = RunWith(new FaultySystem(Fault::kBoard), "3\n");
     EXPECT_EQ(run.output, "IFの取得に失敗しました\n");
 }
 
@@ -132,13 +112,11 @@ TEST(UndoRedoCommand, OnlyTheFirstByteDecides) {
     };
     for (const auto& c : cases) {
         FaultySystem system(Fault::kNone);
-        char* data = nullptr;
-        size_t size = 0;
-        FILE* out = open_memstream(&data, &size);
-        EXPECT_EQ(HandleUndoRedoCommand(out, &system, c.line), c.taken) << c.line;
-        std::fclose(out);
-        EXPECT_EQ(Cp932ToUtf8(std::string(data, size)), c.said) << c.line;
-        std::free(data);
+        bool taken = false;
+        const std::string said =
+            Capture([&](FILE* out) { taken = HandleUndoRedoCommand(out, &system, c.line); });
+        EXPECT_EQ(taken, c.taken) << c.line;
+        EXPECT_EQ(Cp932ToUtf8(said), c.said) << c.line;
         EXPECT_EQ(system.undos, c.undos) << c.line;
         EXPECT_EQ(system.redos, c.redos) << c.line;
     }
@@ -151,14 +129,11 @@ TEST(UndoRedoCommand, ReportsSuccess) {
     ASSERT_TRUE(system.StartGame());
     const Position d3{3, 2};
     ASSERT_TRUE(system.PlayMove(&d3));
-    char* data = nullptr;
-    size_t size = 0;
-    FILE* out = open_memstream(&data, &size);
-    EXPECT_TRUE(HandleUndoRedoCommand(out, &system, "u"));
-    EXPECT_TRUE(HandleUndoRedoCommand(out, &system, "r"));
-    std::fclose(out);
-    EXPECT_EQ(Cp932ToUtf8(std::string(data, size)), "一手Undoしました\n一手Redoしました\n");
-    std::free(data);
+    const std::string said = Capture([&](FILE* out) {
+        EXPECT_TRUE(HandleUndoRedoCommand(out, &system, "u"));
+        EXPECT_TRUE(HandleUndoRedoCommand(out, &system, "r"));
+    });
+    EXPECT_EQ(Cp932ToUtf8(said), "一手Undoしました\n一手Redoしました\n");
     EXPECT_EQ(system.GetState(), WHITE_TURN);
 }
 

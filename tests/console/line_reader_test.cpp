@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/console_run.h"
+
 namespace {
 
 // Reads lines from the bytes with a 16-byte buffer, as the console does,
 // until ReadLine reports the end.
 std::vector<std::string> ReadAll(const std::string& bytes) {
-    FILE* in = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), in);
-    std::rewind(in);
+    FILE* in = InputStream(bytes);
     std::vector<std::string> lines;
     char buffer[16];
     for (int guard = 0; guard < 100; ++guard) {
@@ -64,8 +64,7 @@ TEST(ReadLine, CarriageReturnBeforeLineFeedEndsTheLine) {
 }
 
 TEST(ReadLine, TinyBuffer) {
-    std::string bytes = "xyz\nq\n";
-    FILE* in = fmemopen(&bytes[0], bytes.size(), "r");
+    FILE* in = InputStream("xyz\nq\n");
     char buffer[1] = {'Z'};
     ASSERT_TRUE(ReadLine(in, buffer, 1));
     EXPECT_EQ(buffer[0], '\0');

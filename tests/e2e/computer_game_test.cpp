@@ -10,6 +10,7 @@
 #include "engine/move_record.h"
 #include "tests/e2e/run_program.h"
 #include "tests/support/board_text.h"
+#include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
 
 namespace {
@@ -114,11 +115,6 @@ void CheckScreen(const Screen& s) {
     const std::string& marks = s.marks;
     EXPECT_EQ(marks, legal) << "marks of\n" << s.cells;
     EXPECT_EQ(s.counts, CountsLine(&board));
-}
-
-bool EndsWith(const std::string& text, const std::string& tail) {
-    return text.size() >= tail.size() &&
-           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 TEST(ComputerGame, TwoComputerPlayersPlayALegalGameToTheEnd) {
