@@ -8,10 +8,6 @@
 
 namespace {
 
-// Begins the cursor at pos and reports whether the line in direction Dir is
-// bracketed by a disc of the mover; on true the cursor stands on the
-// bracketing disc. The direction is a template argument so that each of the
-// eight walks compiles to straight-line code.
 // Walks on from the first opposing disc of a line; see Bracketed.
 __attribute__((always_inline)) inline bool WalkToBracket(const int32_t* cells, RayCursor* cursor,
                                                          Disc disc) {

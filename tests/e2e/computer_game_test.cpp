@@ -181,6 +181,19 @@ TEST(ComputerGame, UndoAtThePersonsPromptTakesBackTheReplyOnly) {
     EXPECT_TRUE(EndsWith(text, "座標を入力してください　例：d8\n入力が終了しました\n"));
 }
 
+TEST(ComputerGame, RedoAtTheComputersPromptReplaysItsMove) {
+    const RunResult result = RunProgram("1\n1\nd3\n\nu\nr\n");
+    EXPECT_EQ(result.status, ShellStatus(-9));
+    const std::string text = Cp932ToUtf8(result.output);
+    const std::vector<Screen> s = Screens(text);
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_EQ(s[3].heading, "プレイヤー2 (AI)の手番です");
+    EXPECT_EQ(s[3].cells, s[1].cells);
+    EXPECT_EQ(s[4].heading, "プレイヤー1の手番です");
+    EXPECT_EQ(s[4].cells, s[2].cells);  // the computer's move, as it played it
+    EXPECT_NE(text.find("一手Redoしました\n　ＡＢＣＤＥＦＧＨ"), std::string::npos);
+}
+
 TEST(ComputerGame, ArgumentsAreIgnored) {
     const std::string input = "4\n1\n1\n";
     const RunResult plain = RunProgram(input);
