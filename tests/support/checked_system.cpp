@@ -57,12 +57,17 @@ bool CheckedSystem::Checked(const char* what, bool (ISorveltSystem::*op)()) {
 }
 
 bool CheckedSystem::SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) {
-    // A refused set-up may unseat the old players: that much change is allowed.
+    const GameState stateBefore = real_->GetState();
+    const std::string before = Snapshot();
     const bool ok = real_->SetupPlayers(black, white);
     const GameState state = real_->GetState();
-    if (ok ? state != READY
-           : state != WAIT_PLAYERS && state != BLACK_TURN && state != WHITE_TURN &&
-                 state != GAME_OVER) {
+    if (stateBefore != WAIT_PLAYERS && stateBefore != READY) {
+        // Between games only: refused without any change.
+        if (ok || Snapshot() != before) {
+            report_("SetupPlayers during a game was not refused cleanly");
+        }
+    } else if (state != (ok ? READY : WAIT_PLAYERS)) {
+        // A refused set-up may have unseated the old players, nothing more.
         report_("SetupPlayers left the state " + std::to_string(state));
     }
     CheckBoard("SetupPlayers");
