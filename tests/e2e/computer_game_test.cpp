@@ -157,7 +157,7 @@ TEST(ComputerGame, TwoComputerPlayersPlayALegalGameToTheEnd) {
         end.CountDiscs(&black, &white);
         const std::string tail = "ゲームが終わりました\n● " + std::to_string(black) + "\n○ " +
                                  std::to_string(white) + "\n";
-        EXPECT_TRUE(EndsWith(text, tail)) << text.substr(text.size() - 200);
+        EXPECT_TRUE(EndsWith(text, tail)) << text.substr(text.size() > 200 ? text.size() - 200 : 0);
     }
 }
 
