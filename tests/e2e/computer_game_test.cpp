@@ -161,11 +161,20 @@ TEST(ComputerGame, TwoComputerPlayersPlayALegalGameToTheEnd) {
     }
 }
 
-TEST(ComputerGame, UndoAtThePersonsPromptTakesBackTheReplyOnly) {
-    const RunResult result = RunProgram("1\n1\nd3\n\nu\nu\n");
+// A person (black) against a computer: the run's text, which must end with
+// the input, and its five screens.
+std::string PersonAgainstComputer(const std::string& input, std::vector<Screen>* screens) {
+    const RunResult result = RunProgram(input);
     EXPECT_EQ(result.status, ShellStatus(-9));
     const std::string text = Cp932ToUtf8(result.output);
-    const std::vector<Screen> s = Screens(text);
+    *screens = Screens(text);
+    EXPECT_EQ(screens->size(), 5u);
+    return text;
+}
+
+TEST(ComputerGame, UndoAtThePersonsPromptTakesBackTheReplyOnly) {
+    std::vector<Screen> s;
+    const std::string text = PersonAgainstComputer("1\n1\nd3\n\nu\nu\n", &s);
     ASSERT_EQ(s.size(), 5u);
     const char* const headings[] = {"プレイヤー1の手番です", "プレイヤー2 (AI)の手番です",
                                     "プレイヤー1の手番です", "プレイヤー2 (AI)の手番です",
@@ -182,10 +191,8 @@ TEST(ComputerGame, UndoAtThePersonsPromptTakesBackTheReplyOnly) {
 }
 
 TEST(ComputerGame, RedoAtTheComputersPromptReplaysItsMove) {
-    const RunResult result = RunProgram("1\n1\nd3\n\nu\nr\n");
-    EXPECT_EQ(result.status, ShellStatus(-9));
-    const std::string text = Cp932ToUtf8(result.output);
-    const std::vector<Screen> s = Screens(text);
+    std::vector<Screen> s;
+    const std::string text = PersonAgainstComputer("1\n1\nd3\n\nu\nr\n", &s);
     ASSERT_EQ(s.size(), 5u);
     EXPECT_EQ(s[3].heading, "プレイヤー2 (AI)の手番です");
     EXPECT_EQ(s[3].cells, s[1].cells);
