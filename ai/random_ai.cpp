@@ -39,8 +39,8 @@ void RandomAI::GetMove(Position* position, bool* isPass) {
         return;
     }
     if (moves == nullptr) {
-        // The board could not hand out its squares: decide nothing, and the
-        // game refuses the turn.
+        // The board could not hand out its squares: decide nothing and leave
+        // the caller's move as it stands.
         return;
     }
     const uint32_t index = RandomIndex(DrawRandom(), count);

@@ -55,7 +55,8 @@ TEST(MatchAlloc, GameDataWithoutItsPartsRefusesEverything) {
         failing_alloc::FailAt(n);
         GameData data;
         failing_alloc::FailAt(0);
-        EXPECT_EQ(n == 1 ? data.board == nullptr : data.history == nullptr, true);
+        EXPECT_EQ(data.board == nullptr, n == 1);
+        EXPECT_EQ(data.history == nullptr, n == 2);
         const Position d3{3, 2};
         EXPECT_FALSE(data.Reset());
         EXPECT_FALSE(data.PlayOrPass(&d3, BLACK));

@@ -86,10 +86,8 @@ TEST_F(SystemTest, RefusedSetupLeavesNoPlayersAndTheOldConfiguration) {
 
 TEST_F(SystemTest, SetupPlayersOnlyBetweenGames) {
     ASSERT_TRUE(system->SetupPlayers(&kHuman, &kRandom));
-    Player* oldBlack = impl->blackPlayer;
     ASSERT_TRUE(system->SetupPlayers(&kRandom, &kHuman));
     EXPECT_NE(dynamic_cast<AIPlayer*>(impl->blackPlayer), nullptr);
-    (void)oldBlack;  // deleted: the sanitizer build reports a leak otherwise
     ASSERT_TRUE(system->StartGame());
     Player* black = impl->blackPlayer;
     EXPECT_FALSE(system->SetupPlayers(&kHuman, &kHuman));
