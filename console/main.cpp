@@ -2,7 +2,11 @@
 #include <cstdio>
 
 #include "console/game_flow.h"
+#include "console/platform.h"
 
 int main() {
-    return RunConsole(stdin, stdout);
+    BeginConsoleRun();
+    const int status = RunConsole(stdin, stdout);
+    EndConsoleRun();
+    return status;
 }

@@ -1,0 +1,5 @@
+#include "console/platform.h"
+
+void BeginConsoleRun() {}
+
+void EndConsoleRun() {}
