@@ -37,8 +37,8 @@ class Dialogue {
     // A square is its first two bytes, letter then digit; nothing is
     // range-checked here, the engine refuses what is off the board.
     Position Square() const {
-        return Position{static_cast<signed char>(line_[0]) - 0x61,
-                        static_cast<signed char>(line_[1]) - 0x31};
+        return Position{static_cast<signed char>(line_[0]) - kFirstColumn,
+                        static_cast<signed char>(line_[1]) - kFirstRow};
     }
     bool Command() { return HandleUndoRedoCommand(out_, system_, line_); }
     void CountDiscs() { board_->CountDiscs(&blackCount_, &whiteCount_); }

@@ -13,9 +13,9 @@ class ListedBoard : public IBoard {
     explicit ListedBoard(std::vector<Position> legal, bool handOutArray = true)
         : legal_(std::move(legal)), handOutArray_(handOutArray) {}
 
-    bool CountDiscs(int32_t*, int32_t*) override { return false; }
-    bool GetCell(const Position*, Disc*) override { return false; }
-    bool ListLegalMoves(Disc disc, uint32_t* count, Position** moves) override {
+    bool CountDiscs(int32_t*, int32_t*) const override { return false; }
+    bool GetCell(const Position*, Disc*) const override { return false; }
+    bool ListLegalMoves(Disc disc, uint32_t* count, Position** moves) const override {
         ++listings;
         lastDisc = disc;
         *count = static_cast<uint32_t>(legal_.size());
@@ -25,11 +25,12 @@ class ListedBoard : public IBoard {
         }
         return true;
     }
-    bool HasLegalMove(Disc) override { return !legal_.empty(); }
-    bool CanPlace(const Position*, Disc) override { return false; }
+    bool HasLegalMove(Disc) const override { return !legal_.empty(); }
+    bool CanPlace(const Position*, Disc) const override { return false; }
 
-    int listings = 0;
-    Disc lastDisc = EMPTY;
+    // Counted by the const queries, which a test may watch.
+    mutable int listings = 0;
+    mutable Disc lastDisc = EMPTY;
 
   private:
     std::vector<Position> legal_;

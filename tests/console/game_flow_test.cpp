@@ -26,8 +26,12 @@ class FaultySystem : public ISorveltSystem {
     bool SetupPlayers(const PlayerConfig* b, const PlayerConfig* w) override {
         return fault_ != Fault::kSetup && real_.SetupPlayers(b, w);
     }
-    void GetPlayerConfig(PlayerConfig* b, PlayerConfig* w) override { real_.GetPlayerConfig(b, w); }
-    GameState GetState() override { return fault_ == Fault::kState ? READY : real_.GetState(); }
+    void GetPlayerConfig(PlayerConfig* b, PlayerConfig* w) const override {
+        real_.GetPlayerConfig(b, w);
+    }
+    GameState GetState() const override {
+        return fault_ == Fault::kState ? READY : real_.GetState();
+    }
     bool StartGame() override { return fault_ != Fault::kStart && real_.StartGame(); }
     bool StopGame() override { return real_.StopGame(); }
     bool Undo() override {
