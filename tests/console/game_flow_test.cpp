@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "console/undo_redo.h"
@@ -89,6 +90,17 @@ TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
         EXPECT_EQ(run.status, c.status) << c.last;
         EXPECT_TRUE(EndsWith(run.output, c.last)) << run.output;
     }
+}
+
+TEST(GameFlow, EveryFailureHasItsOwnMessage) {
+    std::set<int> messages;
+    for (int status = kCreateFailed; status >= kEndOfInput; --status) {
+        const Msg message = FailureMessage(static_cast<ExitStatus>(status));
+        EXPECT_NE(message, Msg::kCount) << status;
+        messages.insert(static_cast<int>(message));
+    }
+    EXPECT_EQ(messages.size(), static_cast<size_t>(kCreateFailed - kEndOfInput + 1));
+    EXPECT_EQ(FailureMessage(kFinished), Msg::kCount);
 }
 
 TEST(GameFlow, InterfacesAreCheckedBeforeAnyQuestion) {
