@@ -11,6 +11,7 @@
 #include "game/sorvelt_system.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
+#include "tests/support/openings.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ ConsoleRun RunWith(ISorveltSystem* system, const std::string& input) {
 TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
     const struct {
         Fault fault;
-        const char* input;
+        std::string input;
         int status;
         const char* last;
     } cases[] = {
@@ -81,7 +82,7 @@ TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
         {Fault::kState, "3\n", -6, "対戦を開始します\n不正な状態になりました\n"},
         {Fault::kPass, "4\n1\n1\n\n", -8,
          "リターンキーを押してください\nAIの手番でエラーが発生しました\n"},
-        {Fault::kPass, "3\nc4\nc3\nc2\nb2\ne6\nc1\na1\na3\n\n", -7,
+        {Fault::kPass, "3\n" + openings::Lines(openings::kBlackMustPass) + "\n", -7,
          "パスするしかありません\nリターンキーを押してください\nHUMANの手番でエラーが発生しました"
          "\n"},
     };

@@ -6,18 +6,11 @@
 #include <vector>
 
 #include "tests/support/board_text.h"
+#include "tests/support/openings.h"
 
 namespace {
 
-const char* const kStart =
-    "........\n"
-    "........\n"
-    "........\n"
-    "...ox...\n"
-    "...xo...\n"
-    "........\n"
-    "........\n"
-    "........\n";
+using openings::kStart;
 
 std::vector<std::string> Listing(IBoard* board, Disc disc) {
     uint32_t count = 99;
@@ -36,9 +29,7 @@ TEST(Board, StartsInTheStartingPositionAndResetsToIt) {
     EXPECT_EQ(BoardText(&board), kStart);
     EXPECT_EQ(board.cells[27], WHITE);  // d4
     EXPECT_EQ(board.cells[35], BLACK);  // e4
-    const char* const full[8] = {"xxxxxxxx", "oooooooo", "xxxxxxxx", "oooooooo",
-                                 "xxxxxxxx", "oooooooo", "xxxxxxxx", "oooooooo"};
-    SetBoard(&board, full);
+    LoadBoard(&board, openings::kFullBoard);
     EXPECT_TRUE(board.Reset());
     EXPECT_EQ(BoardText(&board), kStart);
     int32_t black = -1;

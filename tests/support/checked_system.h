@@ -29,8 +29,6 @@ class CheckedSystem : public ISorveltSystem {
     IBoard* GetBoard() override { return real_->GetBoard(); }
     IMoveHistory* GetHistory() override { return real_->GetHistory(); }
 
-    // The state, board and history as one text, for comparisons.
-    std::string Snapshot();
     // Checks the board against the history now.
     void CheckBoard(const char* after);
 
