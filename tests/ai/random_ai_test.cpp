@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <vector>
+#include "tests/support/board_text.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ TEST(RandomAI, PlaysTheDrawnSquareWithOneDraw) {
     bool isPass = false;
     ai.GetMove(&pos, &isPass);
     EXPECT_FALSE(isPass);
-    EXPECT_EQ(pos.x, static_cast<int32_t>(RandomIndex(r, 4)) + 1);
+    const int32_t picked = static_cast<int32_t>(RandomIndex(r, 4)) + 1;
+    EXPECT_EQ(pos, (Position{picked, picked}));
     EXPECT_EQ(board.lastDisc, WHITE);
     const int next = std::rand();
     EXPECT_EQ(next, NextRand(42, 1));
@@ -115,8 +117,7 @@ TEST(RandomAI, PassesWithoutDrawingWhenNothingIsLegal) {
     bool isPass = false;
     ai.GetMove(&pos, &isPass);
     EXPECT_TRUE(isPass);
-    EXPECT_EQ(pos.x, 0);
-    EXPECT_EQ(pos.y, 0);
+    EXPECT_EQ(pos, Position());
     const int next = std::rand();
     EXPECT_EQ(next, NextRand(5, 0));
 }
@@ -145,7 +146,7 @@ TEST(RandomAI, WritesNothingWhenTheBoardHandsOutNoArray) {
     bool isPass = false;
     ai.GetMove(&pos, &isPass);
     EXPECT_FALSE(isPass);
-    EXPECT_EQ(pos.x, 6);
+    EXPECT_EQ(pos, (Position{6, 6}));
 }
 
 TEST(RandomAI, TwoPlayersShareOneSequence) {
@@ -164,7 +165,7 @@ TEST(RandomAI, TwoPlayersShareOneSequence) {
         Position pos;
         bool isPass = false;
         (i % 2 ? second : first).GetMove(&pos, &isPass);
-        EXPECT_EQ(pos.x, expected[i]) << "move " << i;
+        EXPECT_EQ(pos, (Position{expected[i], 0})) << "move " << i;
     }
 }
 

@@ -150,4 +150,11 @@ TEST(Board, HasLegalMove) {
     EXPECT_FALSE(board.HasLegalMove(BLACK));
 }
 
+TEST(Position, ComparesAndPrintsAsItsName) {
+    EXPECT_EQ(Sq("d3"), (Position{3, 2}));
+    EXPECT_NE(Sq("d3"), Sq("c4"));
+    EXPECT_EQ(::testing::PrintToString(Sq("d3")), "d3");
+    EXPECT_EQ(::testing::PrintToString(Position{8, -1}), "{8, -1}");
+}
+
 }  // namespace
