@@ -10,21 +10,15 @@
 #include "tests/support/alloc_sweep.h"
 #include "tests/support/board_text.h"
 #include "tests/support/failing_alloc.h"
+#include "tests/support/openings.h"
 
 namespace {
 
 using failing_alloc::Sweep;
 
-// A position where a1 for black turns seven discs in three lines.
-void SevenFlipBoard(Board* board) {
-    const char* const rows[8] = {".ooox...", "oo......", "o.o.....", "x..x....",
-                                 "........", "........", "........", "........"};
-    SetBoard(board, rows);
-}
-
 TEST(EngineAlloc, ApplyMoveFailsWholeAtEveryAllocation) {
     Board board;
-    SevenFlipBoard(&board);
+    LoadBoard(&board, openings::kSevenFlips);
     const std::string before = BoardText(&board);
     const Position a1 = Sq("a1");
     const uint64_t clean = Sweep([&](uint64_t n) {

@@ -75,14 +75,14 @@ TEST(Board, PlacementRuleCases) {
 
 TEST(Board, LineMustBeClosedByTheMover) {
     Board board;
-    const char* const rows[8] = {".ooooooo", "........", "........", "........",
-                                 "........", "........", "........", "........"};
+    const char* const rows[kBoardSize] = {".ooooooo", "........", "........", "........",
+                                          "........", "........", "........", "........"};
     SetBoard(&board, rows);
     const Position a1{0, 0};
     EXPECT_FALSE(board.CanPlace(&a1, BLACK));
     // A gap ends the line too.
-    const char* const gap[8] = {".oo.x...", "........", "........", "........",
-                                "........", "........", "........", "........"};
+    const char* const gap[kBoardSize] = {".oo.x...", "........", "........", "........",
+                                         "........", "........", "........", "........"};
     SetBoard(&board, gap);
     EXPECT_FALSE(board.CanPlace(&a1, BLACK));
     board.cells[Board::Index(3, 0)] = WHITE;
@@ -126,8 +126,8 @@ TEST(Board, ListLegalMovesArguments) {
 
 TEST(Board, ColourWithoutMovesGetsAnEmptyArray) {
     Board board;
-    const char* const rows[8] = {"xxx.....", "........", "........", "........",
-                                 "........", "........", "........", "........"};
+    const char* const rows[kBoardSize] = {"xxx.....", "........", "........", "........",
+                                          "........", "........", "........", "........"};
     SetBoard(&board, rows);
     uint32_t count = 5;
     Position* moves = nullptr;
@@ -144,8 +144,8 @@ TEST(Board, HasLegalMove) {
     EXPECT_TRUE(board.HasLegalMove(BLACK));
     EXPECT_TRUE(board.HasLegalMove(WHITE));
     EXPECT_FALSE(board.HasLegalMove(EMPTY));
-    const char* const noBlack[8] = {"........", "........", "..oo....", "...o....",
-                                    "........", "........", "........", "........"};
+    const char* const noBlack[kBoardSize] = {"........", "........", "..oo....", "...o....",
+                                             "........", "........", "........", "........"};
     SetBoard(&board, noBlack);
     EXPECT_FALSE(board.HasLegalMove(BLACK));
 }

@@ -34,6 +34,16 @@ const char* const kFullBoard =
     "xxxxxxxx\n"
     "oooooooo\n";
 
+const char* const kSevenFlips =
+    ".ooox...\n"
+    "oo......\n"
+    "o.o.....\n"
+    "x..x....\n"
+    "........\n"
+    "........\n"
+    "........\n"
+    "........\n";
+
 const char* const kMiddleGame =
     "..oooo..\n"
     "x.xxxo..\n"

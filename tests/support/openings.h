@@ -24,6 +24,9 @@ std::string Lines(const Moves& moves);
 extern const char* const kStart;
 // Every square taken, the rows alternately black and white.
 extern const char* const kFullBoard;
+// Black's a1 turns seven white discs in three lines: d1, c1, b1 (right),
+// c3, b2 (down and right), a3, a2 (down).
+extern const char* const kSevenFlips;
 // A crowded middle game: 40 discs, black to move with 11 squares.
 extern const char* const kMiddleGame;
 
