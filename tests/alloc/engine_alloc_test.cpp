@@ -37,6 +37,21 @@ TEST(EngineAlloc, ApplyMoveFailsWholeAtEveryAllocation) {
     EXPECT_EQ(clean, 1u + 2u * 7u);
 }
 
+TEST(EngineAlloc, RefusedMovesAllocateNothing) {
+    Board board;
+    // Off the board, taken, bracketing nothing, and no colour.
+    const struct {
+        Position pos;
+        Disc disc;
+    } cases[] = {{{8, 0}, BLACK}, {Sq("d4"), BLACK}, {Sq("a1"), BLACK}, {Sq("d3"), EMPTY}};
+    for (const auto& c : cases) {
+        failing_alloc::Scope scope(1, true);
+        EXPECT_EQ(board.ApplyMove(&c.pos, c.disc), nullptr) << ::testing::PrintToString(c.pos);
+        EXPECT_EQ(failing_alloc::Count(), 0u) << ::testing::PrintToString(c.pos);
+    }
+    EXPECT_EQ(BoardText(&board), openings::kStart);
+}
+
 TEST(EngineAlloc, ListLegalMovesWritesNothingWhenItCannotHandOutTheArray) {
     Board board;
     const uint64_t clean = Sweep([&](uint64_t n) {
