@@ -8,10 +8,10 @@ class IAIProvider;
 // One entry of the numbered AI catalogue.
 class IAIInfo {
   public:
-    virtual IAIInfo* GetNext() = 0;
-    virtual int32_t GetId() = 0;
-    virtual const char* GetName() = 0;
-    virtual const char* GetDescription() = 0;
+    virtual IAIInfo* GetNext() const = 0;
+    virtual int32_t GetId() const = 0;
+    virtual const char* GetName() const = 0;
+    virtual const char* GetDescription() const = 0;
     virtual ~IAIInfo() = default;
 };
 
@@ -25,10 +25,10 @@ class AIInfo : public IAIInfo {
     AIInfo(const AIInfo&) = delete;
     AIInfo& operator=(const AIInfo&) = delete;
 
-    IAIInfo* GetNext() override { return next; }
-    int32_t GetId() override { return id; }
-    const char* GetName() override { return name; }
-    const char* GetDescription() override { return description; }
+    IAIInfo* GetNext() const override { return next; }
+    int32_t GetId() const override { return id; }
+    const char* GetName() const override { return name; }
+    const char* GetDescription() const override { return description; }
 
     // Keep a heap copy of the text; null leaves the old one. A copy that
     // cannot be allocated leaves the field null.

@@ -14,14 +14,16 @@ AIPlayer* CreateRandomAI() {
 
 int32_t DrawRandom() {
     const int r = std::rand();
-    // Keep the high bits of a wider generator: the divisor 32767 of the pick
-    // assumes draws of 0..32767.
+    // Keep the high bits of a wider generator: the pick assumes draws of
+    // 0..kDrawMax.
     constexpr unsigned long kSpan = static_cast<unsigned long>(RAND_MAX) + 1ul;
-    return static_cast<int32_t>(static_cast<unsigned long>(r) / (kSpan / 32768ul));
+    constexpr unsigned long kDraws = static_cast<unsigned long>(kDrawMax) + 1ul;
+    return static_cast<int32_t>(static_cast<unsigned long>(r) / (kSpan / kDraws));
 }
 
 uint32_t RandomIndex(int32_t r, uint32_t count) {
-    const double scaled = static_cast<double>(r) * static_cast<double>(count) * (1.0 / 32767.0);
+    const double scaled =
+        static_cast<double>(r) * static_cast<double>(count) * (1.0 / static_cast<double>(kDrawMax));
     const uint32_t index = static_cast<uint32_t>(scaled);
     return index < count ? index : count - 1;
 }

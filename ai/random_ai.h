@@ -17,10 +17,14 @@ class RandomAI : public AIPlayer {
 // The creation function of the catalogue row "Random"; null when out of memory.
 AIPlayer* CreateRandomAI();
 
-// The index of the square that draw r (0..32767) picks among count squares.
+// The largest draw: the pick works on draws of 0..kDrawMax, whatever the
+// generator's own range.
+constexpr int32_t kDrawMax = 32767;
+
+// The index of the square that draw r (0..kDrawMax) picks among count squares.
 uint32_t RandomIndex(int32_t r, uint32_t count);
 
-// One draw from the process-wide generator, reduced to 0..32767.
+// One draw from the process-wide generator, reduced to 0..kDrawMax.
 int32_t DrawRandom();
 
 #endif

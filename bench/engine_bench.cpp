@@ -8,20 +8,14 @@
 #include "engine/board.h"
 #include "engine/move_record.h"
 #include "game/i_sorvelt_system.h"
+#include "tests/support/board_text.h"
+#include "tests/support/openings.h"
 #include "tools/perft.h"
 
 namespace {
 
-// A crowded middle game: 40 discs, black to move with many choices.
 void SetMiddleGame(Board* board) {
-    const char* const rows[8] = {"..oooo..", "x.xxxo..", "xxxoxoox", "xxoxoxox",
-                                 "xoxxooox", "xxoxxoo.", "..ooxo..", "...oo..."};
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const char c = rows[y][x];
-            board->cells[Board::Index(x, y)] = c == 'x' ? BLACK : c == 'o' ? WHITE : EMPTY;
-        }
-    }
+    LoadBoard(board, openings::kMiddleGame);
 }
 
 void BM_Perft(benchmark::State& state) {

@@ -4,8 +4,8 @@
 
 namespace {
 
-const Msg kRowLabels[8] = {Msg::kRow1, Msg::kRow2, Msg::kRow3, Msg::kRow4,
-                           Msg::kRow5, Msg::kRow6, Msg::kRow7, Msg::kRow8};
+const Msg kRowLabels[kBoardSize] = {Msg::kRow1, Msg::kRow2, Msg::kRow3, Msg::kRow4,
+                                    Msg::kRow5, Msg::kRow6, Msg::kRow7, Msg::kRow8};
 
 Msg Glyph(IBoard* board, const Position* pos, Disc disc) {
     Disc cell = EMPTY;
@@ -23,9 +23,9 @@ Msg Glyph(IBoard* board, const Position* pos, Disc disc) {
 
 void PrintBoard(FILE* out, IBoard* board, Disc disc) {
     std::fputs(Text(Msg::kBoardHeader), out);
-    for (int32_t y = 0; y < 8; ++y) {
+    for (int32_t y = 0; y < kBoardSize; ++y) {
         std::fputs(Text(kRowLabels[y]), out);
-        for (int32_t x = 0; x < 8; ++x) {
+        for (int32_t x = 0; x < kBoardSize; ++x) {
             const Position pos{x, y};
             std::fputs(Text(Glyph(board, &pos, disc)), out);
         }

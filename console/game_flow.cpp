@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "console/board_view.h"
+#include "console/exit_status.h"
 #include "console/line_reader.h"
 #include "console/messages.h"
 #include "console/undo_redo.h"
@@ -13,11 +14,19 @@ namespace {
 // Every answer passes through one buffer of this size: at most 15 bytes count.
 constexpr int32_t kLineSize = 16;
 
+// Each step of the dialogue answers whether the run goes on; a step that ends
+// it leaves the exit status in status_.
 class Dialogue {
   public:
     Dialogue(FILE* in, FILE* out, ISorveltSystem* system) : in_(in), out_(out), system_(system) {}
 
-    int Run();
+    int Run() {
+        if (Start() && ChooseSeats() && BeginMatch()) {
+            while (Turn()) {
+            }
+        }
+        return status_;
+    }
 
   private:
     void Say(Msg id) { std::fputs(Text(id), out_); }
@@ -25,28 +34,41 @@ class Dialogue {
     void Say(Msg id, Args... args) {
         std::fprintf(out_, Text(id), args...);
     }
-    int Fail(Msg id, ExitStatus status) {
-        Say(id);
-        return status;
+    void SayCounts() {
+        Say(Msg::kCounts, static_cast<int>(blackCount_), static_cast<int>(whiteCount_));
+    }
+    bool Fail(ExitStatus status) {
+        Say(FailureMessage(status));
+        status_ = status;
+        return false;
     }
     // False at the end of input.
     bool Read() {
         std::fflush(out_);
         return ReadLine(in_, line_, kLineSize);
     }
+    // A line, or the end of the run when input has ended.
+    bool ReadOrEnd() { return Read() || Fail(kEndOfInput); }
     // A square is its first two bytes, letter then digit; nothing is
     // range-checked here, the engine refuses what is off the board.
     Position Square() const {
-        return Position{static_cast<signed char>(line_[0]) - 0x61,
-                        static_cast<signed char>(line_[1]) - 0x31};
+        return Position{static_cast<signed char>(line_[0]) - kFirstColumn,
+                        static_cast<signed char>(line_[1]) - kFirstRow};
     }
     bool Command() { return HandleUndoRedoCommand(out_, system_, line_); }
     void CountDiscs() { board_->CountDiscs(&blackCount_, &whiteCount_); }
 
+    bool Start();
+    bool ChooseSeats();
     bool ChooseMatchType();
     bool ChooseAI(int seat);
-    int TurnLoop();
-    int FinalScreen();
+    bool BeginMatch();
+    bool Turn();
+    bool PersonMoves();
+    bool PersonPasses();
+    bool ComputerMoves(int seat);
+    bool GameOver();
+    bool FinalScreen();
 
     FILE* in_;
     FILE* out_;
@@ -57,38 +79,34 @@ class Dialogue {
     char line_[kLineSize] = {};
     int32_t blackCount_ = 0;
     int32_t whiteCount_ = 0;
+    ExitStatus status_ = kFinished;
 };
 
-int Dialogue::Run() {
+bool Dialogue::Start() {
     board_ = system_->GetBoard();
-    IMoveHistory* history = system_->GetHistory();
+    const IMoveHistory* history = system_->GetHistory();
     if (board_ == nullptr || history == nullptr) {
-        return Fail(Msg::kInterfaceFailed, kInterfaceFailed);
+        return Fail(kInterfaceFailed);
     }
     catalogue_ = system_->GetAIInfoList();
     if (catalogue_ == nullptr) {
-        return Fail(Msg::kAIInfoFailed, kAIInfoFailed);
+        return Fail(kAIInfoFailed);
     }
     seats_[0] = PlayerConfig();
     seats_[1] = PlayerConfig();
+    return true;
+}
+
+bool Dialogue::ChooseSeats() {
     if (!ChooseMatchType()) {
-        return Fail(Msg::kEndOfInput, kEndOfInput);
+        return false;
     }
     for (int seat = 0; seat < 2; ++seat) {
         if (seats_[seat].kind == AI && !ChooseAI(seat)) {
-            return Fail(Msg::kEndOfInput, kEndOfInput);
+            return false;
         }
     }
-    if (!system_->SetupPlayers(&seats_[0], &seats_[1])) {
-        return Fail(Msg::kSetupFailed, kSetupFailed);
-    }
-    Say(Msg::kMatchStart);
-    if (!system_->StartGame()) {
-        return Fail(Msg::kStartFailed, kStartFailed);
-    }
-    blackCount_ = 0;
-    whiteCount_ = 0;
-    return TurnLoop();
+    return true;
 }
 
 bool Dialogue::ChooseMatchType() {
@@ -99,7 +117,7 @@ bool Dialogue::ChooseMatchType() {
         Say(Msg::kMenuAIVsHuman);
         Say(Msg::kMenuHumanVsHuman);
         Say(Msg::kMenuAIVsAI);
-        if (!Read()) {
+        if (!ReadOrEnd()) {
             return false;
         }
         const int n = std::atoi(line_);
@@ -115,15 +133,15 @@ bool Dialogue::ChooseMatchType() {
 bool Dialogue::ChooseAI(int seat) {
     for (;;) {
         Say(Msg::kAIHeading, seat + 1);
-        for (IAIInfo* info = catalogue_; info != nullptr; info = info->GetNext()) {
+        for (const IAIInfo* info = catalogue_; info != nullptr; info = info->GetNext()) {
             const char* name = info->GetName();
             Say(Msg::kAIEntry, static_cast<int>(info->GetId()), name != nullptr ? name : "");
         }
-        if (!Read()) {
+        if (!ReadOrEnd()) {
             return false;
         }
         const int n = std::atoi(line_);
-        for (IAIInfo* info = catalogue_; info != nullptr; info = info->GetNext()) {
+        for (const IAIInfo* info = catalogue_; info != nullptr; info = info->GetNext()) {
             if (info->GetId() == n) {
                 seats_[seat].aiId = n;
                 return true;
@@ -133,77 +151,101 @@ bool Dialogue::ChooseAI(int seat) {
     }
 }
 
-int Dialogue::TurnLoop() {
+bool Dialogue::BeginMatch() {
+    if (!system_->SetupPlayers(&seats_[0], &seats_[1])) {
+        return Fail(kSetupFailed);
+    }
+    Say(Msg::kMatchStart);
+    if (!system_->StartGame()) {
+        return Fail(kStartFailed);
+    }
+    blackCount_ = 0;
+    whiteCount_ = 0;
+    return true;
+}
+
+// One time round the turn loop: the board for the colour to move, then the
+// prompt of that kind of turn.
+bool Dialogue::Turn() {
+    const GameState state = system_->GetState();
+    if (state == GAME_OVER) {
+        return GameOver();
+    }
+    if (state != BLACK_TURN && state != WHITE_TURN) {
+        return Fail(kBadState);
+    }
+    const int seat = state == BLACK_TURN ? 0 : 1;
+    const Disc colour = state == BLACK_TURN ? BLACK : WHITE;
+    PrintBoard(out_, board_, colour);
+    CountDiscs();
+    if (seats_[seat].kind != HUMAN) {
+        return ComputerMoves(seat);
+    }
+    Say(Msg::kHumanTurn, seat + 1);
+    SayCounts();
+    return board_->HasLegalMove(colour) ? PersonMoves() : PersonPasses();
+}
+
+// Asks for a square until one is played or a command is taken; a refused
+// square does not draw the board again.
+bool Dialogue::PersonMoves() {
     for (;;) {
-        const GameState state = system_->GetState();
-        if (state == GAME_OVER) {
-            PrintBoard(out_, board_, BLACK);
-            CountDiscs();
-            Say(Msg::kGameOver);
-            Say(Msg::kCounts, static_cast<int>(blackCount_), static_cast<int>(whiteCount_));
-            Say(Msg::kPressReturn);
-            // The game is finished: the end of input just closes it.
-            if (Read() && Command()) {
-                continue;
-            }
-            return FinalScreen();
+        Say(Msg::kEnterSquare);
+        if (!ReadOrEnd()) {
+            return false;
         }
-        if (state != BLACK_TURN && state != WHITE_TURN) {
-            return Fail(Msg::kBadState, kBadState);
+        if (Command()) {
+            return true;
         }
-        const int seat = state == BLACK_TURN ? 0 : 1;
-        const Disc colour = state == BLACK_TURN ? BLACK : WHITE;
-        PrintBoard(out_, board_, colour);
-        CountDiscs();
-        if (seats_[seat].kind == HUMAN) {
-            Say(Msg::kHumanTurn, seat + 1);
-            Say(Msg::kCounts, static_cast<int>(blackCount_), static_cast<int>(whiteCount_));
-            if (board_->HasLegalMove(colour)) {
-                for (;;) {
-                    Say(Msg::kEnterSquare);
-                    if (!Read()) {
-                        return Fail(Msg::kEndOfInput, kEndOfInput);
-                    }
-                    if (Command()) {
-                        break;
-                    }
-                    const Position move = Square();
-                    if (system_->PlayMove(&move)) {
-                        break;
-                    }
-                    Say(Msg::kBadSquare);
-                }
-                continue;
-            }
-            Say(Msg::kMustPass);
-            Say(Msg::kPressReturn);
-            if (!Read()) {
-                return Fail(Msg::kEndOfInput, kEndOfInput);
-            }
-            if (!Command() && !system_->PlayMove(nullptr)) {
-                return Fail(Msg::kHumanTurnError, kHumanTurnFailed);
-            }
-            continue;
+        const Position move = Square();
+        if (system_->PlayMove(&move)) {
+            return true;
         }
-        Say(Msg::kAITurn, seat + 1);
-        Say(Msg::kCounts, static_cast<int>(blackCount_), static_cast<int>(whiteCount_));
-        Say(Msg::kPressReturn);
-        if (!Read()) {
-            return Fail(Msg::kEndOfInput, kEndOfInput);
-        }
-        if (!Command() && !system_->PlayMove(nullptr)) {
-            return Fail(Msg::kAITurnError, kAITurnFailed);
-        }
+        Say(Msg::kBadSquare);
     }
 }
 
-int Dialogue::FinalScreen() {
+bool Dialogue::PersonPasses() {
+    Say(Msg::kMustPass);
+    Say(Msg::kPressReturn);
+    if (!ReadOrEnd()) {
+        return false;
+    }
+    return Command() || system_->PlayMove(nullptr) || Fail(kHumanTurnFailed);
+}
+
+bool Dialogue::ComputerMoves(int seat) {
+    Say(Msg::kAITurn, seat + 1);
+    SayCounts();
+    Say(Msg::kPressReturn);
+    if (!ReadOrEnd()) {
+        return false;
+    }
+    return Command() || system_->PlayMove(nullptr) || Fail(kAITurnFailed);
+}
+
+// Undo and redo still work here; anything else closes the game.
+bool Dialogue::GameOver() {
+    PrintBoard(out_, board_, BLACK);
+    CountDiscs();
+    Say(Msg::kGameOver);
+    SayCounts();
+    Say(Msg::kPressReturn);
+    // The game is finished: the end of input just closes it.
+    if (Read() && Command()) {
+        return true;
+    }
+    return FinalScreen();
+}
+
+bool Dialogue::FinalScreen() {
     PrintBoard(out_, board_, BLACK);
     Say(Msg::kGameOver);
     CountDiscs();
     Say(Msg::kFinalBlack, static_cast<int>(blackCount_));
     Say(Msg::kFinalWhite, static_cast<int>(whiteCount_));
-    return kFinished;
+    status_ = kFinished;
+    return false;
 }
 
 }  // namespace
@@ -211,7 +253,7 @@ int Dialogue::FinalScreen() {
 int RunConsole(FILE* in, FILE* out) {
     ISorveltSystem* system = CreateSorveltSystem();
     if (system == nullptr) {
-        std::fputs(Text(Msg::kCreateFailed), out);
+        std::fputs(Text(FailureMessage(kCreateFailed)), out);
         std::fflush(out);
         return kCreateFailed;
     }

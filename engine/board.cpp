@@ -58,13 +58,39 @@ bool RecordLine(RayCursor* cursor, MoveRecord* record) {
     return true;
 }
 
+// Notes whether the line in direction Dir is bracketed: bit Dir - 1 of the
+// result, with ends[Dir - 1] set to the bracketing disc.
 template <int32_t Dir>
-__attribute__((always_inline)) inline bool RecordIfBracketed(const int32_t* cells,
-                                                             const Position* pos, Disc disc,
-                                                             MoveRecord* record) {
+__attribute__((always_inline)) inline uint32_t BracketEnd(const int32_t* cells, const Position* pos,
+                                                          Disc disc, Disc opponent,
+                                                          Position* ends) {
     RayCursor cursor;
-    return !Bracketed<Dir>(cells, pos, disc, Opponent(disc), &cursor) ||
-           RecordLine(&cursor, record);
+    if (!Bracketed<Dir>(cells, pos, disc, opponent, &cursor)) {
+        return 0;
+    }
+    ends[Dir - 1] = cursor.current;
+    return 1u << (Dir - 1);
+}
+
+// The eight walks of the placement rule from an empty square, in direction
+// order. Out of line, so that the quick refusals of CanPlace (most squares
+// are taken) cost no more than a few instructions.
+__attribute__((noinline)) bool AnyLineBracketed(const int32_t* cells, Position at, Disc disc) {
+    // Said once more here, where the compiler can see it, so that it drops
+    // the cursor's own tests of the starting square.
+    if (!IsOnBoard(at.x, at.y)) {
+        return false;
+    }
+    const Disc opp = Opponent(disc);
+    RayCursor cursor;
+    return Bracketed<1>(cells, &at, disc, opp, &cursor) ||
+           Bracketed<2>(cells, &at, disc, opp, &cursor) ||
+           Bracketed<3>(cells, &at, disc, opp, &cursor) ||
+           Bracketed<4>(cells, &at, disc, opp, &cursor) ||
+           Bracketed<5>(cells, &at, disc, opp, &cursor) ||
+           Bracketed<6>(cells, &at, disc, opp, &cursor) ||
+           Bracketed<7>(cells, &at, disc, opp, &cursor) ||
+           Bracketed<8>(cells, &at, disc, opp, &cursor);
 }
 
 }  // namespace
@@ -84,7 +110,7 @@ bool Board::Reset() {
     return true;
 }
 
-bool Board::CountDiscs(int32_t* black, int32_t* white) {
+bool Board::CountDiscs(int32_t* black, int32_t* white) const {
     if (black == nullptr || white == nullptr) {
         return false;
     }
@@ -99,7 +125,7 @@ bool Board::CountDiscs(int32_t* black, int32_t* white) {
     return true;
 }
 
-bool Board::GetCell(const Position* pos, Disc* cell) {
+bool Board::GetCell(const Position* pos, Disc* cell) const {
     if (!IsOnBoard(pos->x, pos->y) || cell == nullptr) {
         return false;
     }
@@ -107,76 +133,62 @@ bool Board::GetCell(const Position* pos, Disc* cell) {
     return true;
 }
 
-bool Board::CanPlace(const Position* pos, Disc disc) {
+bool Board::CanPlace(const Position* pos, Disc disc) const {
     if (!IsOnBoard(pos->x, pos->y) || !IsColour(disc) || cells[Index(pos->x, pos->y)] != EMPTY) {
         return false;
     }
-    const Disc opp = Opponent(disc);
-    RayCursor cursor;
-    return Bracketed<1>(cells, pos, disc, opp, &cursor) ||
-           Bracketed<2>(cells, pos, disc, opp, &cursor) ||
-           Bracketed<3>(cells, pos, disc, opp, &cursor) ||
-           Bracketed<4>(cells, pos, disc, opp, &cursor) ||
-           Bracketed<5>(cells, pos, disc, opp, &cursor) ||
-           Bracketed<6>(cells, pos, disc, opp, &cursor) ||
-           Bracketed<7>(cells, pos, disc, opp, &cursor) ||
-           Bracketed<8>(cells, pos, disc, opp, &cursor);
+    return AnyLineBracketed(cells, *pos, disc);
 }
 
-bool Board::ListLegalMoves(Disc disc, uint32_t* count, Position** moves) {
+bool Board::ListLegalMoves(Disc disc, uint32_t* count, Position** moves) const {
     if (!IsColour(disc) || count == nullptr) {
         return false;
     }
-    if (moves == nullptr) {
-        uint32_t found = 0;
-        for (int32_t x = 0; x < 8; ++x) {
-            for (int32_t y = 0; y < 8; ++y) {
-                const Position pos{x, y};
-                found += CanPlace(&pos, disc);
-            }
-        }
-        *count = found;
-        return true;
-    }
-    // Gathered newest first, so the array is filled from its end.
-    PtrList<Position> kept(true);
-    for (int32_t x = 0; x < 8; ++x) {
-        for (int32_t y = 0; y < 8; ++y) {
+    // One walk in visiting order, column by column; the squares wait here
+    // until the caller's array can be had.
+    Position found[kSquareCount];
+    uint32_t n = 0;
+    for (int32_t x = 0; x < kBoardSize; ++x) {
+        for (int32_t y = 0; y < kBoardSize; ++y) {
             const Position pos{x, y};
-            if (!CanPlace(&pos, disc)) {
-                continue;
-            }
-            Position* entry = new (std::nothrow) Position(pos);
-            if (entry == nullptr) {
-                return false;
-            }
-            if (!kept.InsertHead(entry)) {
-                delete entry;
-                return false;
+            if (CanPlace(&pos, disc)) {
+                found[n++] = pos;
             }
         }
     }
-    const uint32_t found = kept.Count();
-    Position* array = new (std::nothrow) Position[found];
-    if (array == nullptr) {
-        return false;
+    if (moves != nullptr) {
+        Position* array = new (std::nothrow) Position[n];
+        if (array == nullptr) {
+            return false;
+        }
+        for (uint32_t i = 0; i < n; ++i) {
+            array[i] = found[i];
+        }
+        *moves = array;
     }
-    uint32_t i = found;
-    for (const PtrList<Position>::Node* node = kept.Head(); node != nullptr; node = node->next) {
-        array[--i] = *node->entry;
-    }
-    *count = found;
-    *moves = array;
+    *count = n;
     return true;
 }
 
-bool Board::HasLegalMove(Disc disc) {
+bool Board::HasLegalMove(Disc disc) const {
     uint32_t count = 0;
     return ListLegalMoves(disc, &count, nullptr) && count != 0;
 }
 
 MoveRecord* Board::ApplyMove(const Position* pos, Disc disc) {
-    if (!IsOnBoard(pos->x, pos->y) || !IsColour(disc) || !CanPlace(pos, disc)) {
+    if (!IsOnBoard(pos->x, pos->y) || !IsColour(disc) || cells[Index(pos->x, pos->y)] != EMPTY) {
+        return nullptr;
+    }
+    // The placement rule once, walking every line: the move is legal when at
+    // least one is bracketed, and the ends found are the lines to turn.
+    const Disc opp = Opponent(disc);
+    Position ends[RayCursor::kDirections];
+    const uint32_t lines =
+        BracketEnd<1>(cells, pos, disc, opp, ends) | BracketEnd<2>(cells, pos, disc, opp, ends) |
+        BracketEnd<3>(cells, pos, disc, opp, ends) | BracketEnd<4>(cells, pos, disc, opp, ends) |
+        BracketEnd<5>(cells, pos, disc, opp, ends) | BracketEnd<6>(cells, pos, disc, opp, ends) |
+        BracketEnd<7>(cells, pos, disc, opp, ends) | BracketEnd<8>(cells, pos, disc, opp, ends);
+    if (lines == 0) {
         return nullptr;
     }
     MoveRecord* record = new (std::nothrow) MoveRecord(disc);
@@ -187,17 +199,17 @@ MoveRecord* Board::ApplyMove(const Position* pos, Disc disc) {
     record->position = *pos;
     // Every bracketed line is recorded before any disc turns, so that running
     // out of memory half-way leaves the board as it was.
-    const bool recorded = RecordIfBracketed<1>(cells, pos, disc, record) &&
-                          RecordIfBracketed<2>(cells, pos, disc, record) &&
-                          RecordIfBracketed<3>(cells, pos, disc, record) &&
-                          RecordIfBracketed<4>(cells, pos, disc, record) &&
-                          RecordIfBracketed<5>(cells, pos, disc, record) &&
-                          RecordIfBracketed<6>(cells, pos, disc, record) &&
-                          RecordIfBracketed<7>(cells, pos, disc, record) &&
-                          RecordIfBracketed<8>(cells, pos, disc, record);
-    if (!recorded) {
-        delete record;
-        return nullptr;
+    for (int32_t dir = 1; dir <= RayCursor::kDirections; ++dir) {
+        if ((lines & (1u << (dir - 1))) == 0) {
+            continue;
+        }
+        RayCursor cursor;
+        cursor.Begin(pos, dir);
+        cursor.current = ends[dir - 1];
+        if (!RecordLine(&cursor, record)) {
+            delete record;
+            return nullptr;
+        }
     }
     cells[Index(pos->x, pos->y)] = disc;
     for (const PtrList<Position>::Node* node = record->flips.Head(); node != nullptr;

@@ -12,7 +12,7 @@ const MoveRecord* MoveHistory::LiveRecord(int32_t index) const {
     return records.At(n);
 }
 
-bool MoveHistory::GetMove(Position* position, Disc* disc, bool* isPass, int32_t index) {
+bool MoveHistory::GetMove(Position* position, Disc* disc, bool* isPass, int32_t index) const {
     if (position == nullptr || disc == nullptr || isPass == nullptr) {
         return false;
     }
@@ -28,7 +28,7 @@ bool MoveHistory::GetMove(Position* position, Disc* disc, bool* isPass, int32_t 
     return true;
 }
 
-bool MoveHistory::GetFlips(int32_t* count, Position** flips, int32_t index) {
+bool MoveHistory::GetFlips(int32_t* count, Position** flips, int32_t index) const {
     if (count == nullptr) {
         return false;
     }

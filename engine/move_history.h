@@ -11,12 +11,12 @@
 // counts from the first move, an index < 0 back from the last live one.
 class IMoveHistory {
   public:
-    virtual bool GetMove(Position* position, Disc* disc, bool* isPass, int32_t index) = 0;
+    virtual bool GetMove(Position* position, Disc* disc, bool* isPass, int32_t index) const = 0;
     // Hands out a new array only when the record has flips and flips is not null.
-    virtual bool GetFlips(int32_t* count, Position** flips, int32_t index) = 0;
-    virtual bool CanUndo() = 0;
-    virtual bool CanRedo() = 0;
-    virtual uint32_t GetCount() = 0;
+    virtual bool GetFlips(int32_t* count, Position** flips, int32_t index) const = 0;
+    virtual bool CanUndo() const = 0;
+    virtual bool CanRedo() const = 0;
+    virtual uint32_t GetCount() const = 0;
     virtual ~IMoveHistory() = default;
 };
 
@@ -26,11 +26,11 @@ class MoveHistory : public IMoveHistory {
   public:
     MoveHistory() : records(true), undoneCount(0) {}
 
-    bool GetMove(Position* position, Disc* disc, bool* isPass, int32_t index) override;
-    bool GetFlips(int32_t* count, Position** flips, int32_t index) override;
-    bool CanUndo() override { return records.Count() > undoneCount; }
-    bool CanRedo() override { return undoneCount > 0; }
-    uint32_t GetCount() override { return records.Count(); }
+    bool GetMove(Position* position, Disc* disc, bool* isPass, int32_t index) const override;
+    bool GetFlips(int32_t* count, Position** flips, int32_t index) const override;
+    bool CanUndo() const override { return records.Count() > undoneCount; }
+    bool CanRedo() const override { return undoneCount > 0; }
+    uint32_t GetCount() const override { return records.Count(); }
 
     bool Clear();
     // Takes ownership on success; on false the record stays the caller's and

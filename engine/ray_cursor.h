@@ -29,7 +29,11 @@ class RayCursor {
     Position current;
     int32_t direction = 1;
 
-    static bool IsDirection(int32_t dir) { return static_cast<uint32_t>(dir - 1) < 8u; }
+    static constexpr int32_t kDirections = 8;
+
+    static bool IsDirection(int32_t dir) {
+        return static_cast<uint32_t>(dir - 1) < static_cast<uint32_t>(kDirections);
+    }
     static int32_t Dx(int32_t dir) { return kDx[dir - 1]; }
     static int32_t Dy(int32_t dir) { return kDy[dir - 1]; }
 
@@ -48,8 +52,8 @@ class RayCursor {
         return true;
     }
 
-    static constexpr int32_t kDx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
-    static constexpr int32_t kDy[8] = {-1, -1, 0, 1, 1, 1, 0, -1};
+    static constexpr int32_t kDx[kDirections] = {0, 1, 1, 1, 0, -1, -1, -1};
+    static constexpr int32_t kDy[kDirections] = {-1, -1, 0, 1, 1, 1, 0, -1};
 };
 
 #endif

@@ -11,8 +11,8 @@ class ISorveltSystem {
   public:
     virtual IAIInfo* GetAIInfoList() = 0;
     virtual bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) = 0;
-    virtual void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) = 0;
-    virtual GameState GetState() = 0;
+    virtual void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) const = 0;
+    virtual GameState GetState() const = 0;
     virtual bool StartGame() = 0;
     virtual bool StopGame() = 0;
     virtual bool Undo() = 0;

@@ -73,12 +73,12 @@ bool SorveltSystem::SetupPlayers(const PlayerConfig* black, const PlayerConfig* 
     return true;
 }
 
-void SorveltSystem::GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) {
+void SorveltSystem::GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) const {
     *black = blackConfig;
     *white = whiteConfig;
 }
 
-GameState SorveltSystem::GetState() {
+GameState SorveltSystem::GetState() const {
     return game == nullptr ? static_cast<GameState>(0) : game->GetState();
 }
 

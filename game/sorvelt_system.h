@@ -15,9 +15,9 @@ class SorveltSystem : public ISorveltSystem {
 
     IAIInfo* GetAIInfoList() override;
     bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) override;
-    void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) override;
+    void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) const override;
     // Without a game, 0: no state at all.
-    GameState GetState() override;
+    GameState GetState() const override;
     bool StartGame() override;
     bool StopGame() override;
     bool Undo() override;

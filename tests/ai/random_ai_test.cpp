@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <vector>
+#include "tests/support/board_text.h"
 
 namespace {
 
@@ -13,9 +14,9 @@ class ListedBoard : public IBoard {
     explicit ListedBoard(std::vector<Position> legal, bool handOutArray = true)
         : legal_(std::move(legal)), handOutArray_(handOutArray) {}
 
-    bool CountDiscs(int32_t*, int32_t*) override { return false; }
-    bool GetCell(const Position*, Disc*) override { return false; }
-    bool ListLegalMoves(Disc disc, uint32_t* count, Position** moves) override {
+    bool CountDiscs(int32_t*, int32_t*) const override { return false; }
+    bool GetCell(const Position*, Disc*) const override { return false; }
+    bool ListLegalMoves(Disc disc, uint32_t* count, Position** moves) const override {
         ++listings;
         lastDisc = disc;
         *count = static_cast<uint32_t>(legal_.size());
@@ -25,11 +26,12 @@ class ListedBoard : public IBoard {
         }
         return true;
     }
-    bool HasLegalMove(Disc) override { return !legal_.empty(); }
-    bool CanPlace(const Position*, Disc) override { return false; }
+    bool HasLegalMove(Disc) const override { return !legal_.empty(); }
+    bool CanPlace(const Position*, Disc) const override { return false; }
 
-    int listings = 0;
-    Disc lastDisc = EMPTY;
+    // Counted by the const queries, which a test may watch.
+    mutable int listings = 0;
+    mutable Disc lastDisc = EMPTY;
 
   private:
     std::vector<Position> legal_;
@@ -98,7 +100,8 @@ TEST(RandomAI, PlaysTheDrawnSquareWithOneDraw) {
     bool isPass = false;
     ai.GetMove(&pos, &isPass);
     EXPECT_FALSE(isPass);
-    EXPECT_EQ(pos.x, static_cast<int32_t>(RandomIndex(r, 4)) + 1);
+    const int32_t picked = static_cast<int32_t>(RandomIndex(r, 4)) + 1;
+    EXPECT_EQ(pos, (Position{picked, picked}));
     EXPECT_EQ(board.lastDisc, WHITE);
     const int next = std::rand();
     EXPECT_EQ(next, NextRand(42, 1));
@@ -114,8 +117,7 @@ TEST(RandomAI, PassesWithoutDrawingWhenNothingIsLegal) {
     bool isPass = false;
     ai.GetMove(&pos, &isPass);
     EXPECT_TRUE(isPass);
-    EXPECT_EQ(pos.x, 0);
-    EXPECT_EQ(pos.y, 0);
+    EXPECT_EQ(pos, Position());
     const int next = std::rand();
     EXPECT_EQ(next, NextRand(5, 0));
 }
@@ -144,7 +146,7 @@ TEST(RandomAI, WritesNothingWhenTheBoardHandsOutNoArray) {
     bool isPass = false;
     ai.GetMove(&pos, &isPass);
     EXPECT_FALSE(isPass);
-    EXPECT_EQ(pos.x, 6);
+    EXPECT_EQ(pos, (Position{6, 6}));
 }
 
 TEST(RandomAI, TwoPlayersShareOneSequence) {
@@ -163,7 +165,7 @@ TEST(RandomAI, TwoPlayersShareOneSequence) {
         Position pos;
         bool isPass = false;
         (i % 2 ? second : first).GetMove(&pos, &isPass);
-        EXPECT_EQ(pos.x, expected[i]) << "move " << i;
+        EXPECT_EQ(pos, (Position{expected[i], 0})) << "move " << i;
     }
 }
 

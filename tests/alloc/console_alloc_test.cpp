@@ -11,6 +11,7 @@
 #include "tests/support/checked_system.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
+#include "tests/support/openings.h"
 
 namespace {
 
@@ -73,11 +74,12 @@ uint64_t SweepScript(const std::string& input, int cleanStatus) {
 
 TEST(ConsoleAlloc, ShortGameWithUndoAndRedo) {
     // The facade, nine moves with their flips, the redo's second record.
-    EXPECT_GT(SweepScript("3\nc4\nc3\nc2\nb4\na5\nf4\ng4\nc5\nd6\nr\nu\nd6\nx\n", 0), 40u);
+    EXPECT_GT(SweepScript("3\n" + openings::Lines(openings::kFinished) + "r\nu\nd6\nx\n", 0), 40u);
 }
 
 TEST(ConsoleAlloc, ForcedPassWithUndoAndRedo) {
-    EXPECT_GT(SweepScript("3\nc4\nc3\nc2\nb2\ne6\nc1\na1\na3\nu\nr\n\nc5\n", -9), 40u);
+    EXPECT_GT(SweepScript("3\n" + openings::Lines(openings::kBlackMustPass) + "u\nr\n\nc5\n", -9),
+              40u);
 }
 
 TEST(ConsoleAlloc, ComputerPlayers) {

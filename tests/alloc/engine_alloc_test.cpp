@@ -7,44 +7,55 @@
 #include "engine/board.h"
 #include "engine/move_history.h"
 #include "engine/move_record.h"
+#include "tests/support/alloc_sweep.h"
 #include "tests/support/board_text.h"
 #include "tests/support/failing_alloc.h"
+#include "tests/support/openings.h"
 
 namespace {
 
-// A position where a1 for black turns seven discs in three lines.
-void SevenFlipBoard(Board* board) {
-    const char* const rows[8] = {".ooox...", "oo......", "o.o.....", "x..x....",
-                                 "........", "........", "........", "........"};
-    SetBoard(board, rows);
-}
+using failing_alloc::Sweep;
 
 TEST(EngineAlloc, ApplyMoveFailsWholeAtEveryAllocation) {
     Board board;
-    SevenFlipBoard(&board);
+    LoadBoard(&board, openings::kSevenFlips);
     const std::string before = BoardText(&board);
-    const Position a1{0, 0};
-    uint64_t n = 1;
-    for (;; ++n) {
-        failing_alloc::Scope scope(n);
+    const Position a1 = Sq("a1");
+    const uint64_t clean = Sweep([&](uint64_t n) {
+        failing_alloc::FailAt(n);
         MoveRecord* record = board.ApplyMove(&a1, BLACK);
         if (!failing_alloc::Failed()) {
             ASSERT_NE(record, nullptr);
             EXPECT_EQ(record->flips.Count(), 7u);
             delete record;
-            break;
+            return;
         }
         EXPECT_EQ(record, nullptr) << "allocation " << n;
         EXPECT_EQ(BoardText(&board), before) << "allocation " << n;
-    }
+    });
     // One record, and an entry and a node per flip.
-    EXPECT_EQ(n, 1u + 2u * 7u + 1u);
+    EXPECT_EQ(clean, 1u + 2u * 7u);
+}
+
+TEST(EngineAlloc, RefusedMovesAllocateNothing) {
+    Board board;
+    // Off the board, taken, bracketing nothing, and no colour.
+    const struct {
+        Position pos;
+        Disc disc;
+    } cases[] = {{{8, 0}, BLACK}, {Sq("d4"), BLACK}, {Sq("a1"), BLACK}, {Sq("d3"), EMPTY}};
+    for (const auto& c : cases) {
+        failing_alloc::Scope scope(1, true);
+        EXPECT_EQ(board.ApplyMove(&c.pos, c.disc), nullptr) << ::testing::PrintToString(c.pos);
+        EXPECT_EQ(failing_alloc::Count(), 0u) << ::testing::PrintToString(c.pos);
+    }
+    EXPECT_EQ(BoardText(&board), openings::kStart);
 }
 
 TEST(EngineAlloc, ListLegalMovesWritesNothingWhenItCannotHandOutTheArray) {
     Board board;
-    for (uint64_t n = 1;; ++n) {
-        failing_alloc::Scope scope(n);
+    const uint64_t clean = Sweep([&](uint64_t n) {
+        failing_alloc::FailAt(n);
         uint32_t count = 99;
         Position* moves = nullptr;
         const bool ok = board.ListLegalMoves(BLACK, &count, &moves);
@@ -52,12 +63,14 @@ TEST(EngineAlloc, ListLegalMovesWritesNothingWhenItCannotHandOutTheArray) {
             ASSERT_TRUE(ok);
             EXPECT_EQ(count, 4u);
             delete[] moves;
-            break;
+            return;
         }
         EXPECT_FALSE(ok);
         EXPECT_EQ(count, 99u);
         EXPECT_EQ(moves, nullptr);
-    }
+    });
+    // The squares wait on the stack: the array is the only allocation.
+    EXPECT_EQ(clean, 1u);
     // The count alone needs no memory.
     failing_alloc::Scope scope(1, true);
     EXPECT_TRUE(board.HasLegalMove(BLACK));

@@ -13,37 +13,23 @@
 #include "tests/support/alloc_sweep.h"
 #include "tests/support/board_text.h"
 #include "tests/support/failing_alloc.h"
+#include "tests/support/openings.h"
 #include "tests/support/replay.h"
+#include "tests/support/snapshot.h"
 
 namespace {
 
 using failing_alloc::Sweep;
 
-struct Snapshot {
-    GameState state;
-    std::string board;
-    uint32_t count;
-    int live;
-    bool operator==(const Snapshot& o) const {
-        return state == o.state && board == o.board && count == o.count && live == o.live;
-    }
-};
-
-Snapshot Take(ISorveltSystem* system) {
-    failing_alloc::Suspend checking;
-    return {system->GetState(), BoardText(system->GetBoard()), system->GetHistory()->GetCount(),
-            LiveCount(system->GetHistory())};
-}
-
 // One operation of a scripted game. A refusal is allowed only when an
 // allocation was refused inside it; it must change nothing, and the same
 // operation must then succeed.
 void Step(ISorveltSystem* system, const std::function<bool()>& op, const std::string& what) {
-    const Snapshot before = Take(system);
+    const std::string before = StateSnapshot(system);
     const uint64_t failuresBefore = failing_alloc::Failures();
     if (!op()) {
         ASSERT_GT(failing_alloc::Failures(), failuresBefore) << what << " refused for nothing";
-        ASSERT_TRUE(Take(system) == before) << what << " changed the game when refused";
+        ASSERT_EQ(StateSnapshot(system), before) << what << " changed the game when refused";
         ASSERT_TRUE(op()) << what << " refused again";
     }
     failing_alloc::Suspend checking;
@@ -159,7 +145,6 @@ TEST(MatchAlloc, SettingUpPlayersOfEachKindCleansUp) {
 
 // People on both seats: moves, a forced pass, undo and redo.
 TEST(MatchAlloc, ScriptedGameLosesNoMoveAndNeverCorruptsTheBoard) {
-    const char* const moves[] = {"c4", "c3", "c2", "b2", "e6", "c1", "a1", "a3"};
     const uint64_t clean = Sweep([&](uint64_t n) {
         std::unique_ptr<ISorveltSystem> system(CreateSorveltSystem());
         ASSERT_NE(system, nullptr);
@@ -168,8 +153,8 @@ TEST(MatchAlloc, ScriptedGameLosesNoMoveAndNeverCorruptsTheBoard) {
         ASSERT_TRUE(system->StartGame());
         ISorveltSystem* s = system.get();
         failing_alloc::FailAt(n);
-        for (const char* move : moves) {
-            const Position pos = Sq(move);
+        for (const std::string& move : openings::kBlackMustPass) {
+            const Position pos = Sq(move.c_str());
             Step(
                 s, [&] { return s->PlayMove(&pos); }, move);
         }

@@ -51,8 +51,8 @@ TEST(PrintBoard, MarksTheSquaresOfTheColourAsked) {
 
 TEST(PrintBoard, FinishedGameShowsNoMarkForEitherColour) {
     Board board;
-    const char* const rows[8] = {"xxxxxxxx", "xxxxxxxx", "xxxxxxxx", "xxxxxxxx",
-                                 "xxxx....", "........", "........", "....o..."};
+    const char* const rows[kBoardSize] = {"xxxxxxxx", "xxxxxxxx", "xxxxxxxx", "xxxxxxxx",
+                                          "xxxx....", "........", "........", "....o..."};
     SetBoard(&board, rows);
     for (Disc disc : {BLACK, WHITE}) {
         const std::string picture = Cp932ToUtf8(Draw(&board, disc));

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "console/undo_redo.h"
 #include "game/sorvelt_system.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
+#include "tests/support/openings.h"
 
 namespace {
 
@@ -26,8 +28,12 @@ class FaultySystem : public ISorveltSystem {
     bool SetupPlayers(const PlayerConfig* b, const PlayerConfig* w) override {
         return fault_ != Fault::kSetup && real_.SetupPlayers(b, w);
     }
-    void GetPlayerConfig(PlayerConfig* b, PlayerConfig* w) override { real_.GetPlayerConfig(b, w); }
-    GameState GetState() override { return fault_ == Fault::kState ? READY : real_.GetState(); }
+    void GetPlayerConfig(PlayerConfig* b, PlayerConfig* w) const override {
+        real_.GetPlayerConfig(b, w);
+    }
+    GameState GetState() const override {
+        return fault_ == Fault::kState ? READY : real_.GetState();
+    }
     bool StartGame() override { return fault_ != Fault::kStart && real_.StartGame(); }
     bool StopGame() override { return real_.StopGame(); }
     bool Undo() override {
@@ -64,7 +70,7 @@ ConsoleRun RunWith(ISorveltSystem* system, const std::string& input) {
 TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
     const struct {
         Fault fault;
-        const char* input;
+        std::string input;
         int status;
         const char* last;
     } cases[] = {
@@ -76,7 +82,7 @@ TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
         {Fault::kState, "3\n", -6, "対戦を開始します\n不正な状態になりました\n"},
         {Fault::kPass, "4\n1\n1\n\n", -8,
          "リターンキーを押してください\nAIの手番でエラーが発生しました\n"},
-        {Fault::kPass, "3\nc4\nc3\nc2\nb2\ne6\nc1\na1\na3\n\n", -7,
+        {Fault::kPass, "3\n" + openings::Lines(openings::kBlackMustPass) + "\n", -7,
          "パスするしかありません\nリターンキーを押してください\nHUMANの手番でエラーが発生しました"
          "\n"},
     };
@@ -85,6 +91,17 @@ TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
         EXPECT_EQ(run.status, c.status) << c.last;
         EXPECT_TRUE(EndsWith(run.output, c.last)) << run.output;
     }
+}
+
+TEST(GameFlow, EveryFailureHasItsOwnMessage) {
+    std::set<int> messages;
+    for (int status = kCreateFailed; status >= kEndOfInput; --status) {
+        const Msg message = FailureMessage(static_cast<ExitStatus>(status));
+        EXPECT_NE(message, Msg::kCount) << status;
+        messages.insert(static_cast<int>(message));
+    }
+    EXPECT_EQ(messages.size(), static_cast<size_t>(kCreateFailed - kEndOfInput + 1));
+    EXPECT_EQ(FailureMessage(kFinished), Msg::kCount);
 }
 
 TEST(GameFlow, InterfacesAreCheckedBeforeAnyQuestion) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "tests/e2e/run_program.h"
+#include "tests/e2e/screens.h"
 #include "tests/support/cp932.h"
 
 namespace {
@@ -125,6 +126,16 @@ TEST_P(TranscriptTest, OutputAndStatusMatch) {
         }
         FAIL() << FirstDifference(t.output, actual);
     }
+}
+
+// An expected output written from a wrong run must not pass: its pictures
+// must tell one game played by the rules.
+TEST_P(TranscriptTest, PicturesReplayAsOneGame) {
+    const Transcript t = Load(std::filesystem::path(SORVELT_TRANSCRIPTS) / (GetParam() + ".txt"));
+    std::string fault;
+    const std::vector<Screen> screens = Screens(t.output, &fault);
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(CheckPlay(screens), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Transcripts, TranscriptTest, ::testing::ValuesIn(TranscriptNames()),

@@ -6,18 +6,11 @@
 #include <vector>
 
 #include "tests/support/board_text.h"
+#include "tests/support/openings.h"
 
 namespace {
 
-const char* const kStart =
-    "........\n"
-    "........\n"
-    "........\n"
-    "...ox...\n"
-    "...xo...\n"
-    "........\n"
-    "........\n"
-    "........\n";
+using openings::kStart;
 
 std::vector<std::string> Listing(IBoard* board, Disc disc) {
     uint32_t count = 99;
@@ -36,9 +29,7 @@ TEST(Board, StartsInTheStartingPositionAndResetsToIt) {
     EXPECT_EQ(BoardText(&board), kStart);
     EXPECT_EQ(board.cells[27], WHITE);  // d4
     EXPECT_EQ(board.cells[35], BLACK);  // e4
-    const char* const full[8] = {"xxxxxxxx", "oooooooo", "xxxxxxxx", "oooooooo",
-                                 "xxxxxxxx", "oooooooo", "xxxxxxxx", "oooooooo"};
-    SetBoard(&board, full);
+    LoadBoard(&board, openings::kFullBoard);
     EXPECT_TRUE(board.Reset());
     EXPECT_EQ(BoardText(&board), kStart);
     int32_t black = -1;
@@ -84,14 +75,14 @@ TEST(Board, PlacementRuleCases) {
 
 TEST(Board, LineMustBeClosedByTheMover) {
     Board board;
-    const char* const rows[8] = {".ooooooo", "........", "........", "........",
-                                 "........", "........", "........", "........"};
+    const char* const rows[kBoardSize] = {".ooooooo", "........", "........", "........",
+                                          "........", "........", "........", "........"};
     SetBoard(&board, rows);
     const Position a1{0, 0};
     EXPECT_FALSE(board.CanPlace(&a1, BLACK));
     // A gap ends the line too.
-    const char* const gap[8] = {".oo.x...", "........", "........", "........",
-                                "........", "........", "........", "........"};
+    const char* const gap[kBoardSize] = {".oo.x...", "........", "........", "........",
+                                         "........", "........", "........", "........"};
     SetBoard(&board, gap);
     EXPECT_FALSE(board.CanPlace(&a1, BLACK));
     board.cells[Board::Index(3, 0)] = WHITE;
@@ -135,8 +126,8 @@ TEST(Board, ListLegalMovesArguments) {
 
 TEST(Board, ColourWithoutMovesGetsAnEmptyArray) {
     Board board;
-    const char* const rows[8] = {"xxx.....", "........", "........", "........",
-                                 "........", "........", "........", "........"};
+    const char* const rows[kBoardSize] = {"xxx.....", "........", "........", "........",
+                                          "........", "........", "........", "........"};
     SetBoard(&board, rows);
     uint32_t count = 5;
     Position* moves = nullptr;
@@ -153,10 +144,17 @@ TEST(Board, HasLegalMove) {
     EXPECT_TRUE(board.HasLegalMove(BLACK));
     EXPECT_TRUE(board.HasLegalMove(WHITE));
     EXPECT_FALSE(board.HasLegalMove(EMPTY));
-    const char* const noBlack[8] = {"........", "........", "..oo....", "...o....",
-                                    "........", "........", "........", "........"};
+    const char* const noBlack[kBoardSize] = {"........", "........", "..oo....", "...o....",
+                                             "........", "........", "........", "........"};
     SetBoard(&board, noBlack);
     EXPECT_FALSE(board.HasLegalMove(BLACK));
+}
+
+TEST(Position, ComparesAndPrintsAsItsName) {
+    EXPECT_EQ(Sq("d3"), (Position{3, 2}));
+    EXPECT_NE(Sq("d3"), Sq("c4"));
+    EXPECT_EQ(::testing::PrintToString(Sq("d3")), "d3");
+    EXPECT_EQ(::testing::PrintToString(Position{8, -1}), "{8, -1}");
 }
 
 }  // namespace

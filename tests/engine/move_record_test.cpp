@@ -8,13 +8,9 @@
 
 #include "engine/board.h"
 #include "tests/support/board_text.h"
+#include "tests/support/openings.h"
 
 namespace {
-
-std::string StartText() {
-    Board fresh;
-    return BoardText(&fresh);
-}
 
 std::vector<std::string> FlipNames(const MoveRecord& record) {
     std::vector<std::string> names;
@@ -64,15 +60,13 @@ TEST(ApplyMove, OpeningMoveTurnsOneDisc) {
     EXPECT_EQ(SqName(record->position), "c4");
     EXPECT_EQ(FlipNames(*record), std::vector<std::string>{"d4"});
     EXPECT_TRUE(board.RevertMove(record));
-    EXPECT_EQ(BoardText(&board), StartText());
+    EXPECT_EQ(BoardText(&board), openings::kStart);
     delete record;
 }
 
 TEST(ApplyMove, RecordsFlipsDirectionByDirectionFromTheFarEnd) {
     Board board;
-    const char* const rows[8] = {".ooox...", "oo......", "o.o.....", "x..x....",
-                                 "........", "........", "........", "........"};
-    SetBoard(&board, rows);
+    LoadBoard(&board, openings::kSevenFlips);
     const Position a1 = Sq("a1");
     MoveRecord* record = board.ApplyMove(&a1, BLACK);
     ASSERT_NE(record, nullptr);
@@ -89,8 +83,8 @@ TEST(ApplyMove, RecordsFlipsDirectionByDirectionFromTheFarEnd) {
 
 TEST(ApplyMove, OnlyTheNearestBracketingDiscCounts) {
     Board board;
-    const char* const rows[8] = {".oxox...", "........", "........", "........",
-                                 "........", "........", "........", "........"};
+    const char* const rows[kBoardSize] = {".oxox...", "........", "........", "........",
+                                          "........", "........", "........", "........"};
     SetBoard(&board, rows);
     const Position a1 = Sq("a1");
     MoveRecord* record = board.ApplyMove(&a1, BLACK);
@@ -116,14 +110,14 @@ TEST(ApplyMove, RefusalsChangeNothing) {
     for (const auto& c : refused) {
         Board board;
         EXPECT_EQ(board.ApplyMove(&c.pos, c.disc), nullptr) << c.pos.x << "," << c.pos.y;
-        EXPECT_EQ(BoardText(&board), StartText());
+        EXPECT_EQ(BoardText(&board), openings::kStart);
     }
 }
 
 TEST(RevertMove, PassRecordIsNeverRefused) {
     Board board;
-    const char* const rows[8] = {"xo......", "........", "........", "........",
-                                 "........", "........", "........", "........"};
+    const char* const rows[kBoardSize] = {"xo......", "........", "........", "........",
+                                          "........", "........", "........", "........"};
     SetBoard(&board, rows);
     MoveRecord pass(BLACK);
     pass.isPass = true;
@@ -151,7 +145,7 @@ TEST(ApplyMove, WholeGameRevertsAndReplaysExactly) {
     for (unsigned seed = 1; seed <= 20; ++seed) {
         std::mt19937 rng(seed);
         Board board;
-        const std::string start = StartText();
+        const std::string start = openings::kStart;
         std::vector<MoveRecord*> records;
         std::vector<std::string> boards;
         Disc disc = BLACK;

@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "tests/support/board_text.h"
 
-bool SamePos(const Position& a, const Position& b) {
-    return a.x == b.x && a.y == b.y;
-}
+namespace {
 
 TEST(RayCursor, NewCursorStandsOnA1FacingUp) {
     RayCursor cursor;
-    EXPECT_TRUE(SamePos(cursor.origin, Position{0, 0}));
-    EXPECT_TRUE(SamePos(cursor.current, Position{0, 0}));
+    EXPECT_EQ(cursor.origin, (Position{0, 0}));
+    EXPECT_EQ(cursor.current, (Position{0, 0}));
     EXPECT_EQ(cursor.direction, 1);
 }
 
@@ -25,8 +23,8 @@ TEST(RayCursor, BeginRefusesBadDirectionsAndSquares) {
     } refused[] = {{{3, 3}, 0}, {{3, 3}, 9}, {{-1, 0}, 1}, {{8, 0}, 1}, {{0, -1}, 1}, {{0, 8}, 1}};
     for (const auto& c : refused) {
         EXPECT_FALSE(cursor.Begin(&c.pos, c.dir)) << c.pos.x << "," << c.pos.y << " dir " << c.dir;
-        EXPECT_TRUE(SamePos(cursor.origin, c3));
-        EXPECT_TRUE(SamePos(cursor.current, c3));
+        EXPECT_EQ(cursor.origin, c3);
+        EXPECT_EQ(cursor.current, c3);
         EXPECT_EQ(cursor.direction, 4);
     }
 }
@@ -43,8 +41,8 @@ TEST(RayCursor, StepsFromTheCornerA1) {
         RayCursor cursor;
         ASSERT_TRUE(cursor.Begin(&a1, c.dir));
         EXPECT_EQ(cursor.Step(), c.moves) << "direction " << c.dir;
-        EXPECT_TRUE(SamePos(cursor.current, c.to)) << "direction " << c.dir;
-        EXPECT_TRUE(SamePos(cursor.origin, a1));
+        EXPECT_EQ(cursor.current, c.to) << "direction " << c.dir;
+        EXPECT_EQ(cursor.origin, a1);
     }
 }
 
@@ -54,9 +52,9 @@ TEST(RayCursor, StepBackUndoesStepInEveryDirection) {
         RayCursor cursor;
         ASSERT_TRUE(cursor.Begin(&d4, dir));
         ASSERT_TRUE(cursor.Step());
-        EXPECT_FALSE(SamePos(cursor.current, d4));
+        EXPECT_NE(cursor.current, d4);
         ASSERT_TRUE(cursor.StepBack());
-        EXPECT_TRUE(SamePos(cursor.current, d4)) << "direction " << dir;
+        EXPECT_EQ(cursor.current, d4) << "direction " << dir;
     }
 }
 
@@ -69,12 +67,12 @@ TEST(RayCursor, WalksToTheEdgeAndStops) {
         ++steps;
     }
     EXPECT_EQ(steps, 7);
-    EXPECT_TRUE(SamePos(cursor.current, Position{7, 3}));
+    EXPECT_EQ(cursor.current, (Position{7, 3}));
     // StepBack does not stop at the origin by itself.
     const Position h4{7, 3};
     ASSERT_TRUE(cursor.Begin(&h4, 3));
     EXPECT_TRUE(cursor.StepBack());
-    EXPECT_TRUE(SamePos(cursor.current, Position{6, 3}));
+    EXPECT_EQ(cursor.current, (Position{6, 3}));
 }
 
 TEST(RayCursor, RefusesToMoveFromAnOffBoardSquareOrBadDirection) {
@@ -83,11 +81,11 @@ TEST(RayCursor, RefusesToMoveFromAnOffBoardSquareOrBadDirection) {
     cursor.direction = 5;
     EXPECT_FALSE(cursor.Step());
     EXPECT_FALSE(cursor.StepBack());
-    EXPECT_TRUE(SamePos(cursor.current, Position{9, 0}));
+    EXPECT_EQ(cursor.current, (Position{9, 0}));
     cursor.current = Position{3, 3};
     cursor.direction = 0;
     EXPECT_FALSE(cursor.Step());
-    EXPECT_TRUE(SamePos(cursor.current, Position{3, 3}));
+    EXPECT_EQ(cursor.current, (Position{3, 3}));
 }
 
 }  // namespace

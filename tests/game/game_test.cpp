@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/board_text.h"
+#include "tests/support/openings.h"
 #include "tests/support/recording_player.h"
 #include "tests/support/replay.h"
 
@@ -13,10 +14,8 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// After these eight moves black has no legal square while white has.
-const std::vector<std::string> kBlackMustPass = {"c4", "c3", "c2", "b2", "e6", "c1", "a1", "a3"};
-// After these nine moves neither colour can move; black moved last.
-const std::vector<std::string> kShortGame = {"c4", "c3", "c2", "b4", "a5", "f4", "g4", "c5", "d6"};
+using openings::kBlackMustPass;
+using openings::kFinished;
 
 class GameTest : public ::testing::Test {
   protected:
@@ -166,9 +165,9 @@ TEST_F(GameTest, ForcedPassThenTheTurnComesBack) {
 
 TEST_F(GameTest, GameEndsWhenNeitherColourCanMove) {
     SeatAndStart();
-    Play(std::vector<std::string>(kShortGame.begin(), kShortGame.end() - 1));
+    Play(std::vector<std::string>(kFinished.begin(), kFinished.end() - 1));
     log.clear();
-    black.Script({kShortGame.back()});
+    black.Script({kFinished.back()});
     ASSERT_TRUE(game.PlayTurn());
     EXPECT_EQ(game.GetState(), GAME_OVER);
     EXPECT_EQ(log, (Log{"B:GetMove", "B:OnGameOver", "W:OnGameOver"}));
@@ -180,7 +179,7 @@ TEST_F(GameTest, GameEndsWhenNeitherColourCanMove) {
 
 TEST_F(GameTest, UndoFromGameOverAndRedoBackIntoIt) {
     SeatAndStart();
-    Play(kShortGame);
+    Play(kFinished);
     log.clear();
     ASSERT_TRUE(game.Undo());
     EXPECT_EQ(game.GetState(), BLACK_TURN);  // black made the last move
@@ -195,9 +194,9 @@ TEST_F(GameTest, UndoFromGameOverAndRedoBackIntoIt) {
 
 TEST_F(GameTest, UndoEverythingThenRedoEverything) {
     SeatAndStart();
-    Play(kShortGame);
+    Play(kFinished);
     const std::string final = BoardText(game.GetBoard());
-    for (size_t i = 0; i < kShortGame.size(); ++i) {
+    for (size_t i = 0; i < kFinished.size(); ++i) {
         ASSERT_TRUE(game.Undo());
         EXPECT_EQ(game.GetState(), i % 2 == 0 ? BLACK_TURN : WHITE_TURN);
         ExpectConsistent();
@@ -205,7 +204,7 @@ TEST_F(GameTest, UndoEverythingThenRedoEverything) {
     EXPECT_FALSE(game.Undo());
     Board start;
     EXPECT_EQ(BoardText(game.GetBoard()), BoardText(&start));
-    for (size_t i = 0; i < kShortGame.size(); ++i) {
+    for (size_t i = 0; i < kFinished.size(); ++i) {
         ASSERT_TRUE(game.Redo());
         ExpectConsistent();
     }
@@ -229,7 +228,7 @@ TEST_F(GameTest, NewMoveAfterUndoDropsTheRedoBranch) {
 
 TEST_F(GameTest, StopKeepsTheFinalBoardUntilTheNextStart) {
     SeatAndStart();
-    Play(kShortGame);
+    Play(kFinished);
     const std::string final = BoardText(game.GetBoard());
     ASSERT_TRUE(game.StopGame());
     EXPECT_EQ(BoardText(game.GetBoard()), final);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/random_ai.h"
+#include "tests/support/board_text.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ TEST(HumanPlayer, NewPlayersAreUnseatedAndHaveNoMove) {
     Move move;
     move.pos = Position{5, 6};
     human.GetMove(&move.pos, &move.isPass);
-    EXPECT_EQ(move.pos.x, 5);
-    EXPECT_EQ(move.pos.y, 6);
+    EXPECT_EQ(move.pos, (Position{5, 6}));
     EXPECT_FALSE(move.isPass);
 }
 
@@ -39,12 +39,10 @@ TEST(HumanPlayer, DeliversEachHandedInMoveOnce) {
     const Position d8{3, 7};
     EXPECT_TRUE(human.SetMove(&d8));
     Move move = Take(human);
-    EXPECT_EQ(move.pos.x, 3);
-    EXPECT_EQ(move.pos.y, 7);
+    EXPECT_EQ(move.pos, (Position{3, 7}));
     EXPECT_FALSE(move.isPass);
     move = Take(human);
-    EXPECT_EQ(move.pos.x, 0);
-    EXPECT_EQ(move.pos.y, 0);
+    EXPECT_EQ(move.pos, (Position{0, 0}));
 }
 
 TEST(HumanPlayer, LaterMoveReplacesTheWaitingOne) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/board_text.h"
+#include "tests/support/openings.h"
 #include "tests/support/replay.h"
 
 namespace {
@@ -124,17 +125,30 @@ TEST_F(SystemTest, PlayMoveRoutesBySeatKind) {
 }
 
 TEST_F(SystemTest, PersonPassesOnlyWithoutALegalSquare) {
-    ASSERT_TRUE(system->SetupPlayers(&kHuman, &kHuman));
-    ASSERT_TRUE(system->StartGame());
-    for (const char* move : {"c4", "c3", "c2", "b2", "e6", "c1", "a1", "a3"}) {
-        const Position pos = Sq(move);
-        ASSERT_TRUE(system->PlayMove(&pos)) << move;
+    const struct {
+        const openings::Moves* moves;
+        GameState passer;
+        GameState other;
+    } cases[] = {
+        {&openings::kBlackMustPass, BLACK_TURN, WHITE_TURN},
+        {&openings::kWhiteMustPass, WHITE_TURN, BLACK_TURN},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_TRUE(system->SetupPlayers(&kHuman, &kHuman));
+        ASSERT_TRUE(system->StartGame());
+        for (const std::string& move : *c.moves) {
+            const Position pos = Sq(move.c_str());
+            ASSERT_TRUE(system->PlayMove(&pos)) << move;
+        }
+        ASSERT_EQ(system->GetState(), c.passer);
+        const Position anywhere = Sq("h8");
+        EXPECT_FALSE(system->PlayMove(&anywhere));
+        ASSERT_TRUE(system->PlayMove(nullptr));
+        EXPECT_EQ(system->GetState(), c.other);
+        EXPECT_FALSE(system->PlayMove(nullptr));  // the other colour can move
+        ExpectConsistent();
     }
-    ASSERT_EQ(system->GetState(), BLACK_TURN);
-    ASSERT_TRUE(system->PlayMove(nullptr));
-    EXPECT_EQ(system->GetState(), WHITE_TURN);
-    EXPECT_FALSE(system->PlayMove(nullptr));  // white can move
-    ExpectConsistent();
 }
 
 TEST_F(SystemTest, NoTurnNoMove) {

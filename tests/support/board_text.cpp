@@ -2,23 +2,41 @@
 
 #include <stdexcept>
 
-void SetBoard(Board* board, const char* const rows[8]) {
-    for (int y = 0; y < 8; ++y) {
-        const std::string row = rows[y];
-        if (row.size() != 8) {
-            throw std::invalid_argument("a row needs 8 squares: " + row);
+namespace {
+
+constexpr size_t kRowLength = kBoardSize + 1;  // the squares and the line feed
+
+}  // namespace
+
+void LoadBoard(Board* board, const std::string& text) {
+    if (text.size() != kRowLength * kBoardSize) {
+        throw std::invalid_argument("a board is 8 rows of 8 squares:\n" + text);
+    }
+    for (int32_t y = 0; y < kBoardSize; ++y) {
+        const std::string row = text.substr(y * kRowLength, kRowLength);
+        if (row.back() != '\n' || row.find_first_not_of("xo.") != kBoardSize) {
+            throw std::invalid_argument("a row is 8 of x, o and . and a line feed: " + row);
         }
-        for (int x = 0; x < 8; ++x) {
+        for (int32_t x = 0; x < kBoardSize; ++x) {
             const char c = row[x];
             board->cells[Board::Index(x, y)] = c == 'x' ? BLACK : c == 'o' ? WHITE : EMPTY;
         }
     }
 }
 
-std::string BoardText(IBoard* board) {
+void SetBoard(Board* board, const char* const rows[kBoardSize]) {
     std::string text;
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
+    for (int32_t y = 0; y < kBoardSize; ++y) {
+        text += rows[y];
+        text += '\n';
+    }
+    LoadBoard(board, text);
+}
+
+std::string BoardText(const IBoard* board) {
+    std::string text;
+    for (int32_t y = 0; y < kBoardSize; ++y) {
+        for (int32_t x = 0; x < kBoardSize; ++x) {
             const Position pos{x, y};
             Disc cell = EMPTY;
             board->GetCell(&pos, &cell);
@@ -30,9 +48,18 @@ std::string BoardText(IBoard* board) {
 }
 
 Position Sq(const char* name) {
-    return Position{name[0] - 'a', name[1] - '1'};
+    return Position{name[0] - kFirstColumn, name[1] - kFirstRow};
 }
 
 std::string SqName(const Position& pos) {
-    return std::string(1, static_cast<char>('a' + pos.x)) + static_cast<char>('1' + pos.y);
+    return std::string(1, static_cast<char>(kFirstColumn + pos.x)) +
+           static_cast<char>(kFirstRow + pos.y);
+}
+
+void PrintTo(const Position& pos, std::ostream* os) {
+    if (IsOnBoard(pos.x, pos.y)) {
+        *os << SqName(pos);
+    } else {
+        *os << "{" << pos.x << ", " << pos.y << "}";
+    }
 }

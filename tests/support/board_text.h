@@ -1,17 +1,26 @@
 #ifndef SORVELT_TESTS_SUPPORT_BOARD_TEXT_H
 #define SORVELT_TESTS_SUPPORT_BOARD_TEXT_H
 
+#include <ostream>
 #include <string>
 
 #include "engine/board.h"
 
-// Boards as eight rows of text, row 1 first, column a leftmost:
-// 'x' black, 'o' white, '.' empty.
-void SetBoard(Board* board, const char* const rows[8]);
-std::string BoardText(IBoard* board);
+// Boards as text: eight rows of eight squares, row 1 first, column a
+// leftmost, each row ended by a line feed: 'x' black, 'o' white, '.' empty.
+// This is what BoardText writes and LoadBoard reads; LoadBoard throws on
+// anything else.
+void LoadBoard(Board* board, const std::string& text);
+std::string BoardText(const IBoard* board);
+
+// The same from eight separate rows, for boards written in a test.
+void SetBoard(Board* board, const char* const rows[kBoardSize]);
 
 // Square names such as "d3".
 Position Sq(const char* name);
 std::string SqName(const Position& pos);
+
+// GoogleTest prints a square by its name ("d3"), or as {x, y} off the board.
+void PrintTo(const Position& pos, std::ostream* os);
 
 #endif

@@ -3,27 +3,13 @@
 #include "tests/support/board_text.h"
 #include "tests/support/failing_alloc.h"
 #include "tests/support/replay.h"
+#include "tests/support/snapshot.h"
 
 CheckedSystem::CheckedSystem(ISorveltSystem* real, std::function<void(const std::string&)> report)
     : real_(real), report_(std::move(report)) {}
 
 CheckedSystem::~CheckedSystem() {
     delete real_;
-}
-
-std::string CheckedSystem::Snapshot() {
-    failing_alloc::Suspend checking;
-    std::string text = "state " + std::to_string(real_->GetState()) + "\n";
-    IBoard* board = real_->GetBoard();
-    IMoveHistory* history = real_->GetHistory();
-    if (board != nullptr) {
-        text += BoardText(board);
-    }
-    if (history != nullptr) {
-        text += "records " + std::to_string(history->GetCount()) + ", live " +
-                std::to_string(LiveCount(history)) + "\n";
-    }
-    return text;
 }
 
 void CheckedSystem::CheckBoard(const char* after) {
@@ -42,11 +28,11 @@ void CheckedSystem::CheckBoard(const char* after) {
 }
 
 bool CheckedSystem::Watch(const char* what, const std::function<bool()>& op) {
-    const std::string before = Snapshot();
+    const std::string before = StateSnapshot(real_);
     const bool ok = op();
-    if (!ok && Snapshot() != before) {
+    if (!ok && StateSnapshot(real_) != before) {
         report_(std::string("refused ") + what + " changed the game:\n" + before + "became\n" +
-                Snapshot());
+                StateSnapshot(real_));
     }
     CheckBoard(what);
     return ok;
@@ -58,12 +44,12 @@ bool CheckedSystem::Checked(const char* what, bool (ISorveltSystem::*op)()) {
 
 bool CheckedSystem::SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) {
     const GameState stateBefore = real_->GetState();
-    const std::string before = Snapshot();
+    const std::string before = StateSnapshot(real_);
     const bool ok = real_->SetupPlayers(black, white);
     const GameState state = real_->GetState();
     if (stateBefore != WAIT_PLAYERS && stateBefore != READY) {
         // Between games only: refused without any change.
-        if (ok || Snapshot() != before) {
+        if (ok || StateSnapshot(real_) != before) {
             report_("SetupPlayers during a game was not refused cleanly");
         }
     } else if (state != (ok ? READY : WAIT_PLAYERS)) {

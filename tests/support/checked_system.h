@@ -17,10 +17,10 @@ class CheckedSystem : public ISorveltSystem {
 
     IAIInfo* GetAIInfoList() override { return real_->GetAIInfoList(); }
     bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) override;
-    void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) override {
+    void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) const override {
         real_->GetPlayerConfig(black, white);
     }
-    GameState GetState() override { return real_->GetState(); }
+    GameState GetState() const override { return real_->GetState(); }
     bool StartGame() override;
     bool StopGame() override;
     bool Undo() override;
@@ -29,8 +29,6 @@ class CheckedSystem : public ISorveltSystem {
     IBoard* GetBoard() override { return real_->GetBoard(); }
     IMoveHistory* GetHistory() override { return real_->GetHistory(); }
 
-    // The state, board and history as one text, for comparisons.
-    std::string Snapshot();
     // Checks the board against the history now.
     void CheckBoard(const char* after);
 

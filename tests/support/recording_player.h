@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/player.h"
+#include "tests/support/board_text.h"
 
 // A player that writes every hook into a shared log as "name:Hook" and plays
 // a script of moves, a pass being "pass". With nothing scripted it writes
@@ -31,7 +32,7 @@ class RecordingPlayer : public Player {
         if (move == "pass") {
             *isPass = true;
         } else {
-            *position = Position{move[0] - 'a', move[1] - '1'};
+            *position = Sq(move.c_str());
         }
     }
     void OnMatchBegin() override { Log("OnMatchBegin"); }

@@ -3,7 +3,7 @@
 #include "engine/move_record.h"
 #include "tests/support/board_text.h"
 
-std::string ReplayLive(IMoveHistory* history) {
+std::string ReplayLive(const IMoveHistory* history) {
     Board board;
     Position pos;
     Disc disc = EMPTY;
@@ -24,7 +24,7 @@ std::string ReplayLive(IMoveHistory* history) {
     return BoardText(&board);
 }
 
-int LiveCount(IMoveHistory* history) {
+int LiveCount(const IMoveHistory* history) {
     Position pos;
     Disc disc = EMPTY;
     bool isPass = false;

@@ -8,9 +8,9 @@
 
 // The starting position with the history's live records played on it, as
 // BoardText, or a text that says why the records cannot be replayed.
-std::string ReplayLive(IMoveHistory* history);
+std::string ReplayLive(const IMoveHistory* history);
 
 // The number of live records.
-int LiveCount(IMoveHistory* history);
+int LiveCount(const IMoveHistory* history);
 
 #endif

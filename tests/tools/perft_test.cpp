@@ -21,8 +21,8 @@ TEST(Perft, MatchesThePublishedCountsAndRestoresTheBoard) {
 TEST(Perft, PassUsesAPlyAndAFinishedGameIsOneLeaf) {
     Board board;
     // White cannot move; black can, once (a1 takes b1).
-    const char* const rows[8] = {".ox.....", "........", "........", "........",
-                                 "........", "........", "........", "........"};
+    const char* const rows[kBoardSize] = {".ox.....", "........", "........", "........",
+                                          "........", "........", "........", "........"};
     SetBoard(&board, rows);
     uint64_t leaves = 0;
     ASSERT_TRUE(Perft(&board, WHITE, 1, &leaves));
