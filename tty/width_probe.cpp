@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -136,9 +137,12 @@ AmbiguousWidth ProbeAmbiguousWidth(int timeoutMs) {
     if (fd < 0) {
         return AmbiguousWidth::kNarrow;
     }
-    // In the background, changing the modes would stop the process.
+    // In the background, changing the modes would stop the process; lines
+    // typed ahead would be read here instead of by the game.
     termios saved;
-    if (tcgetpgrp(fd) != getpgrp() || tcgetattr(fd, &saved) != 0) {
+    int typedAhead = 0;
+    if (tcgetpgrp(fd) != getpgrp() || tcgetattr(fd, &saved) != 0 ||
+        ioctl(fd, FIONREAD, &typedAhead) != 0 || typedAhead > 0) {
         close(fd);
         return AmbiguousWidth::kNarrow;
     }

@@ -183,6 +183,21 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ProbeAnswers,
                              return std::string(info.param.name);
                          });
 
+TEST(FrontEnd, LinesTypedAheadGoToTheGameNotToTheProbe) {
+    const std::string input = "3\nd3\n";
+    int gameStatus = 0;
+    const std::string expected = Shown(GameUtf8(input, &gameStatus), true);
+    const termios modes = QuietModes();
+    PtyTerminal terminal(ProbeAnswer::kWide, &modes);
+    terminal.Type(input);
+    terminal.Start(kFrontEnd, {}, kUtf8);
+    ASSERT_TRUE(terminal.WaitFor("座標を入力してください　例：d8\r\n", kPatienceMs));
+    terminal.Type("\x04");
+    EXPECT_EQ(terminal.Finish(kPatienceMs), 247);
+    // Not asked, the terminal counts as narrow.
+    EXPECT_EQ(terminal.Output(), expected);
+}
+
 TEST(FrontEnd, WholeGameEndsWithZero) {
     const std::string input = FullGameInput();
     ASSERT_GT(input.size(), 100u);
