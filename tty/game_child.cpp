@@ -103,6 +103,58 @@ int ExecGame(const char* game, char* const argv[]) {
     return StartFailure(err);
 }
 
+namespace {
+
+constexpr int kInterrupts[] = {SIGINT, SIGQUIT};
+
+// Starts the game with its standard output on out. From the fork on, this
+// process ignores the interrupts (previous keeps what it had) while the
+// child keeps our dispositions; an exec failure is sent back on startError.
+pid_t ForkGame(const char* game, char* const argv[], int out, int startError,
+               struct sigaction previous[2]) {
+    // Held back so that none arrives while the two are being set apart.
+    sigset_t interrupts;
+    sigset_t oldMask;
+    sigemptyset(&interrupts);
+    for (int sig : kInterrupts) {
+        sigaddset(&interrupts, sig);
+    }
+    sigprocmask(SIG_BLOCK, &interrupts, &oldMask);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (dup2(out, STDOUT_FILENO) >= 0) {
+            sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+            execv(game, argv);
+        }
+        const int err = errno;
+        (void)!write(startError, &err, sizeof err);
+        _exit(kGameNotExecutable);
+    }
+    const int forkError = errno;
+    if (child > 0) {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        for (int i = 0; i < 2; ++i) {
+            sigaction(kInterrupts[i], &ignore, &previous[i]);
+        }
+    }
+    sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+    errno = forkError;
+    return child;
+}
+
+// The error with which the child's exec failed, or 0 once it runs the game.
+int StartError(int fd) {
+    int err = 0;
+    ssize_t got;
+    while ((got = read(fd, &err, sizeof err)) < 0 && errno == EINTR) {
+    }
+    return got == static_cast<ssize_t>(sizeof err) ? err : 0;
+}
+
+}  // namespace
+
 int RunGameConverted(const char* game, char* const argv[], Cp932Decoder* decoder,
                      AmbiguousWidth width) {
     int output[2];
@@ -117,52 +169,22 @@ int RunGameConverted(const char* game, char* const argv[], Cp932Decoder* decoder
         close(output[1]);
         return kFrontEndFailed;
     }
-
-    // Held back until the parent ignores them and the child has its defaults.
-    sigset_t interrupts;
-    sigset_t oldMask;
-    sigemptyset(&interrupts);
-    sigaddset(&interrupts, SIGINT);
-    sigaddset(&interrupts, SIGQUIT);
-    sigprocmask(SIG_BLOCK, &interrupts, &oldMask);
-
-    const pid_t child = fork();
-    if (child == 0) {
-        if (dup2(output[1], STDOUT_FILENO) >= 0) {
-            sigprocmask(SIG_SETMASK, &oldMask, nullptr);
-            execv(game, argv);
-        }
-        const int err = errno;
-        (void)!write(startError[1], &err, sizeof err);
-        _exit(kGameNotExecutable);
-    }
+    struct sigaction previous[2];
+    const pid_t child = ForkGame(game, argv, output[1], startError[1], previous);
     const int forkError = errno;
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    struct sigaction oldInt;
-    struct sigaction oldQuit;
-    if (child > 0) {
-        sigaction(SIGINT, &ignore, &oldInt);
-        sigaction(SIGQUIT, &ignore, &oldQuit);
-    }
-    sigprocmask(SIG_SETMASK, &oldMask, nullptr);
     close(output[1]);
     close(startError[1]);
     if (child < 0) {
-        Complain("cannot start a process", "", forkError);
         close(output[0]);
         close(startError[0]);
+        Complain("cannot start a process", "", forkError);
         return kFrontEndFailed;
     }
 
     int status = 0;
-    int err = 0;
-    ssize_t got;
-    while ((got = read(startError[0], &err, sizeof err)) < 0 && errno == EINTR) {
-    }
+    const int err = StartError(startError[0]);
     close(startError[0]);
-    if (got == static_cast<ssize_t>(sizeof err)) {
+    if (err != 0) {
         close(output[0]);
         ReapStatus(child);
         Complain("cannot start", game, err);
@@ -178,7 +200,8 @@ int RunGameConverted(const char* game, char* const argv[], Cp932Decoder* decoder
         close(output[0]);
         status = ReapStatus(child);
     }
-    sigaction(SIGINT, &oldInt, nullptr);
-    sigaction(SIGQUIT, &oldQuit, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        sigaction(kInterrupts[i], &previous[i], nullptr);
+    }
     return status;
 }

@@ -316,9 +316,9 @@ class Folder {
     std::string FrontEnd() const { return path_ / "sorvelt-tty"; }
     std::string Game() const { return path_ / "sorvelt"; }
     void AddGame(const std::string& program) const { fs::copy_file(program, Game()); }
-    void AddNotExecutableGame() const {
+    void AddNotAProgram(mode_t mode) const {
         std::ofstream(Game()) << "not a program\n";
-        chmod(Game().c_str(), 0644);
+        chmod(Game().c_str(), mode);
     }
 
   private:
@@ -377,28 +377,29 @@ TEST(FrontEnd, PassesTheGamesStatusAndWhatItWroteLast) {
 
 TEST(FrontEnd, AMissingOrBrokenGameIsReportedInOneLine) {
     struct Case {
-        bool present;
+        int mode;  // of the file in the place of the game; 0: none there
         int status;
         const char* why;
+        bool probed;  // the front end finds out only when it starts the game
     };
-    for (const Case& c :
-         {Case{false, 127, "No such file or directory"}, Case{true, 126, "Permission denied"}}) {
+    for (const Case& c : {Case{0, 127, "No such file or directory", false},
+                          Case{0644, 126, "Permission denied", false},
+                          Case{0755, 126, "Exec format error", true}}) {
         Folder folder;
-        if (c.present) {
-            folder.AddNotExecutableGame();
+        if (c.mode != 0) {
+            folder.AddNotAProgram(c.mode);
         }
         const std::string message = "sorvelt-tty: cannot start " + folder.Game() + ": " + c.why;
         const PipedRun piped = RunPiped(folder.FrontEnd(), "3\n");
-        EXPECT_EQ(piped.status, c.status);
+        EXPECT_EQ(piped.status, c.status) << c.why;
         EXPECT_EQ(piped.output, "");
         EXPECT_EQ(piped.errors, message + "\n");
 
-        // On a terminal it is found out before the probe.
         const termios modes = QuietModes();
         PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
         terminal.Start(folder.FrontEnd(), {}, kUtf8);
-        EXPECT_EQ(terminal.Finish(kPatienceMs), c.status);
-        EXPECT_EQ(terminal.Output(), message + "\r\n");
+        EXPECT_EQ(terminal.Finish(kPatienceMs), c.status) << c.why;
+        EXPECT_EQ(terminal.Output(), (c.probed ? kProbe : "") + message + "\r\n");
     }
 }
 
