@@ -190,6 +190,7 @@ TEST(FrontEnd, LinesTypedAheadGoToTheGameNotToTheProbe) {
     const termios modes = QuietModes();
     PtyTerminal terminal(ProbeAnswer::kWide, &modes);
     terminal.Type(input);
+    ASSERT_TRUE(terminal.TypedAheadArrived(kPatienceMs));
     terminal.Start(kFrontEnd, {}, kUtf8);
     ASSERT_TRUE(terminal.WaitFor("座標を入力してください　例：d8\r\n", kPatienceMs));
     terminal.Type("\x04");

@@ -143,6 +143,11 @@ void PtyTerminal::Type(const std::string& bytes) {
     }
 }
 
+bool PtyTerminal::TypedAheadArrived(int timeoutMs) {
+    pollfd p = {slave_, POLLIN, 0};
+    return poll(&p, 1, timeoutMs) == 1 && (p.revents & POLLIN) != 0;
+}
+
 int PtyTerminal::Finish(int timeoutMs) {
     const long long deadline = NowMs() + timeoutMs;
     int raw = 0;

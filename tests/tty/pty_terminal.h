@@ -31,6 +31,10 @@ class PtyTerminal {
 
     void Type(const std::string& bytes);
 
+    // Waits until what was typed has reached the terminal's input queue
+    // (the system hands it on a little later); false after timeoutMs.
+    bool TypedAheadArrived(int timeoutMs);
+
     // Waits for the program to end and reads what is left: its exit status,
     // or minus the signal that killed it; -1000 when it did not end in time
     // (it is killed then).
