@@ -1,0 +1,11 @@
+#ifndef SORVELT_TTY_EXIT_CODES_H
+#define SORVELT_TTY_EXIT_CODES_H
+
+// The front end's own failures, as the shell sees them. They follow the
+// habit of env(1) and nohup(1) and stay clear of the game's statuses (0 and
+// 247 to 255) and of 128 + a signal number.
+constexpr int kFrontEndFailed = 125;     // a pipe, fork or conversion failed
+constexpr int kGameNotExecutable = 126;  // the game is there but cannot run
+constexpr int kGameNotFound = 127;       // no game beside the front end
+
+#endif
