@@ -1,0 +1,40 @@
+# Binary packages of what the install rules deliver: a Debian package and a
+# plain archive for other distributions (`cpack --preset default`).
+set(SORVELT_MAINTAINER "Sorvelt maintainers <maintainers@sorvelt.example>"
+    CACHE STRING "Maintainer line of the packages")
+
+set(CPACK_PACKAGE_NAME sorvelt)
+set(CPACK_PACKAGE_VENDOR "Sorvelt")
+set(CPACK_PACKAGE_CONTACT "${SORVELT_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# The long description, in lines short enough for dpkg's listings.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Sorvelt plays one game of Reversi per run on an 8x8 board, in a console\n"
+    "dialogue. Each seat is taken by a person at the keyboard or by a computer\n"
+    "player from a numbered catalogue. Undo and redo work at every prompt of\n"
+    "the game. All text is Japanese in code page 932 (Shift_JIS), and the board\n"
+    "is drawn with full-width characters.")
+if(TARGET sorvelt-tty)
+    string(APPEND CPACK_PACKAGE_DESCRIPTION
+        "\nOn a UTF-8 terminal, the front end sorvelt-tty converts the text and\n"
+        "lines the board up.")
+endif()
+# Built with debug information; the packages carry the programs without it.
+set(CPACK_STRIP_FILES ON)
+
+if(NOT WIN32)
+    set(CPACK_GENERATOR DEB TGZ)
+endif()
+
+# sorvelt_VERSION_ARCH.deb, with Depends found by dpkg-shlibdeps.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SORVELT_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+# sorvelt-VERSION-Linux-x86_64.tar.gz, one top folder with bin/ and share/.
+set(CPACK_PACKAGE_FILE_NAME
+    "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
+
+include(CPack)
