@@ -32,8 +32,7 @@ PlayerConfig Config(Bytes* in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::srand(1);
-    std::unique_ptr<CheckedSystem> system(NewCheckedSystem());
+    std::unique_ptr<SeededSystem> system(NewCheckedSystem(1));
     Bytes in(data, size);
     while (!in.Empty()) {
         switch (in.Next() % 8) {
@@ -41,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const PlayerConfig black = Config(&in);
                 const PlayerConfig white = Config(&in);
                 system->SetupPlayers(&black, &white);
-                std::srand(in.Next());
+                system->Reseed(in.Next());
                 break;
             }
             case 1:
