@@ -39,8 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 0: {
                 const PlayerConfig black = Config(&in);
                 const PlayerConfig white = Config(&in);
+                system->SetSeed(in.Next());
                 system->SetupPlayers(&black, &white);
-                system->Reseed(in.Next());
                 break;
             }
             case 1:

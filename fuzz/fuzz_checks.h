@@ -27,13 +27,13 @@ class SeededSystem : public CheckedSystem {
 
     bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) override {
         const bool ok = CheckedSystem::SetupPlayers(black, white);
-        std::srand(seed_);
+        if (ok) {
+            std::srand(seed_);
+        }
         return ok;
     }
-    void Reseed(unsigned seed) {
-        seed_ = seed;
-        std::srand(seed_);
-    }
+    // The seed of the next set-up.
+    void SetSeed(unsigned seed) { seed_ = seed; }
 
   private:
     unsigned seed_;
