@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -24,6 +26,21 @@ int TempFile(const char* what) {
     }
     unlink(pattern);
     return fd;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 std::string ReadAll(int fd) {
@@ -61,24 +78,95 @@ std::string ReadHead(int fd, size_t limit) {
     return bytes;
 }
 
-// Only async-signal-safe calls between fork and exec.
-[[noreturn]] void Child(const Launch& launch, int in, int out, int err, int readEnd,
-                        char* const argv[]) {
-    if (readEnd >= 0) {
-        close(readEnd);  // or the reader's leaving would never be seen
+struct Descriptors {
+    int in = -1;
+    int inputLater = -1;  // the writing end of the input pipe of kPipeHead
+    int out = -1;
+    int outputReader = -1;  // the reading end of the output pipe of kPipeHead
+    int err = -1;
+};
+
+Descriptors Open(const Launch& launch) {
+    Descriptors fds;
+    if (launch.output == OutputTo::kPipeHead) {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            throw std::runtime_error("cannot make the input pipe");
+        }
+        fds.in = ends[0];
+        fds.inputLater = ends[1];
+        if (!WriteAll(fds.inputLater, launch.input)) {
+            throw std::runtime_error("cannot write the input");
+        }
+    } else if (launch.from == InputFrom::kPath) {
+        fds.in = open(launch.inputPath.c_str(), O_RDONLY);
+    } else if (launch.from == InputFrom::kFailAfter) {
+        // A stream socket closed with data unread in its own queue makes its
+        // peer's first read past the data fail with ECONNRESET.
+        int ends[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0 || !WriteAll(ends[0], launch.input) ||
+            !WriteAll(ends[1], "x")) {
+            throw std::runtime_error("cannot make the input socket");
+        }
+        close(ends[0]);
+        fds.in = ends[1];
+    } else {
+        fds.in = TempFile("input");
+        if (!WriteAll(fds.in, launch.input)) {
+            throw std::runtime_error("cannot write the input");
+        }
+        lseek(fds.in, 0, SEEK_SET);
     }
-    dup2(in, 0);
+    switch (launch.output) {
+        case OutputTo::kFile:
+            fds.out = TempFile("output");
+            break;
+        case OutputTo::kDevFull:
+            fds.out = open("/dev/full", O_WRONLY);
+            break;
+        case OutputTo::kPipeHead: {
+            int ends[2];
+            if (pipe(ends) != 0) {
+                throw std::runtime_error("cannot make the output pipe");
+            }
+            fds.outputReader = ends[0];
+            fds.out = ends[1];
+            break;
+        }
+        case OutputTo::kClosed:
+            break;
+    }
+    fds.err = TempFile("errors");
+    if (fds.in < 0 || (launch.output != OutputTo::kClosed && fds.out < 0)) {
+        throw std::runtime_error("cannot open the streams of the program");
+    }
+    return fds;
+}
+
+// Only async-signal-safe calls between fork and exec.
+[[noreturn]] void Child(const Launch& launch, const Descriptors& fds, char* const argv[]) {
+    for (int unused : {fds.inputLater, fds.outputReader}) {
+        if (unused >= 0) {
+            close(unused);  // or the input would never end, the reader never leave
+        }
+    }
+    dup2(fds.in, 0);
     if (launch.output == OutputTo::kClosed) {
         close(1);
     } else {
-        dup2(out, 1);
+        dup2(fds.out, 1);
     }
-    dup2(err, 2);
+    dup2(fds.err, 2);
     if (launch.addressSpaceKiB > 0) {
         const rlim_t bytes = static_cast<rlim_t>(launch.addressSpaceKiB) * 1024;
         const struct rlimit limit = {bytes, bytes};
         setrlimit(RLIMIT_AS, &limit);
     }
+    // An ignored signal stays ignored across exec: give the program the
+    // default, as a shell would.
+    struct sigaction deflt = {};
+    deflt.sa_handler = SIG_DFL;
+    sigaction(SIGPIPE, &deflt, nullptr);
     execv(argv[0], argv);
     _exit(126);
 }
@@ -91,39 +179,9 @@ bool UnderValgrind() {
 }
 
 Launched LaunchProgram(const Launch& launch) {
-    int in = -1;
-    if (launch.inputPath.empty()) {
-        in = TempFile("input");
-        if (write(in, launch.input.data(), launch.input.size()) !=
-            static_cast<ssize_t>(launch.input.size())) {
-            throw std::runtime_error("cannot write the input");
-        }
-        lseek(in, 0, SEEK_SET);
-    } else {
-        in = open(launch.inputPath.c_str(), O_RDONLY);
-    }
-    int out = -1;
-    int pipeEnds[2] = {-1, -1};
-    switch (launch.output) {
-        case OutputTo::kFile:
-            out = TempFile("output");
-            break;
-        case OutputTo::kDevFull:
-            out = open("/dev/full", O_WRONLY);
-            break;
-        case OutputTo::kPipeHead:
-            if (pipe(pipeEnds) != 0) {
-                throw std::runtime_error("cannot make a pipe");
-            }
-            out = pipeEnds[1];
-            break;
-        case OutputTo::kClosed:
-            break;
-    }
-    const int err = TempFile("errors");
-    if (in < 0 || (launch.output != OutputTo::kClosed && out < 0)) {
-        throw std::runtime_error("cannot open the streams of the program");
-    }
+    // The test writes into pipes whose reader may be gone.
+    std::signal(SIGPIPE, SIG_IGN);
+    const Descriptors fds = Open(launch);
 
     std::vector<std::string> argStrings;
     if (launch.underValgrind && UnderValgrind()) {
@@ -146,25 +204,27 @@ Launched LaunchProgram(const Launch& launch) {
         throw std::runtime_error("cannot fork");
     }
     if (pid == 0) {
-        Child(launch, in, out, err, pipeEnds[0], argv.data());
+        Child(launch, fds, argv.data());
     }
+    close(fds.in);
     Launched result;
     if (launch.output == OutputTo::kPipeHead) {
-        close(pipeEnds[1]);
-        result.output = ReadHead(pipeEnds[0], launch.headBytes);
+        close(fds.out);
+        result.output = ReadHead(fds.outputReader, launch.headBytes);
+        WriteAll(fds.inputLater, launch.lateInput);  // the program may be gone
+        close(fds.inputLater);
     }
     int raw = 0;
     while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
     }
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -WTERMSIG(raw);
     if (launch.output == OutputTo::kFile) {
-        result.output = ReadAll(out);
+        result.output = ReadAll(fds.out);
     }
-    result.errors = ReadAll(err);
-    close(in);
-    if (out >= 0 && launch.output != OutputTo::kPipeHead) {
-        close(out);
+    if (fds.out >= 0 && launch.output != OutputTo::kPipeHead) {
+        close(fds.out);
     }
-    close(err);
+    result.errors = ReadAll(fds.err);
+    close(fds.err);
     return result;
 }

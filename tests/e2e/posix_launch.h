@@ -8,6 +8,12 @@
 // a limited address space, standard output on a full device, closed, or a
 // pipe whose reader leaves early, standard input that cannot be read.
 
+enum class InputFrom {
+    kFile,       // the bytes in a file, then the end of input
+    kPath,       // the path inputPath, opened for reading
+    kFailAfter,  // a socket that gives the bytes, then a read error (ECONNRESET)
+};
+
 enum class OutputTo {
     kFile,      // a temporary file, read back afterwards
     kDevFull,   // /dev/full: every write fails with ENOSPC
@@ -16,10 +22,16 @@ enum class OutputTo {
 };
 
 struct Launch {
-    std::string input;      // the bytes of standard input...
-    std::string inputPath;  // ...or, when set, this path opened for reading
+    std::string input;
+    InputFrom from = InputFrom::kFile;
+    std::string inputPath;
     OutputTo output = OutputTo::kFile;
+    // With kPipeHead the input arrives through a pipe: `input` at once,
+    // `lateInput` only after the reader has left, so that the program meets
+    // the closed pipe at its next write, whatever the timing. Until then it
+    // must write at least headBytes.
     size_t headBytes = 100;
+    std::string lateInput;
     long addressSpaceKiB = 0;   // as `ulimit -v`; 0 leaves it unlimited
     bool underValgrind = true;  // when SORVELT_VALGRIND names valgrind
 };
