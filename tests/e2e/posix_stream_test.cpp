@@ -70,17 +70,19 @@ TEST(PosixOutputFailure, ReaderLeavesDuringTheMenu) {
 // The game is finished, but the final screen cannot be shown: the player has
 // not been told the result, which is no success.
 TEST(PosixOutputFailure, ReaderLeavesBeforeTheFinalScreen) {
-    const std::string toPrompt = RunToEnd(kToGameOver).output;
     const std::string whole = RunToEnd(kWholeGame).output;
-    ASSERT_GT(whole.size(), toPrompt.size());
+    const std::string prompt = Utf8ToCp932("リターンキーを押してください\n");
+    const size_t atPrompt = whole.rfind(prompt);
+    ASSERT_NE(atPrompt, std::string::npos);
+    const size_t untilPrompt = atPrompt + prompt.size();
     Launch launch;
     launch.input = kToGameOver;
     launch.output = OutputTo::kPipeHead;
-    launch.headBytes = toPrompt.size();
+    launch.headBytes = untilPrompt;
     launch.lateInput = "\n";
     const Launched run = LaunchProgram(launch);
     EXPECT_EQ(run.status, ShellStatus(kOutputFailed));
-    EXPECT_EQ(run.output, whole.substr(0, toPrompt.size()));
+    EXPECT_EQ(run.output, whole.substr(0, untilPrompt));
     ExpectOneLine(run.errors, "出力に失敗しました");
 }
 

@@ -30,10 +30,10 @@ class FaultySystem : public ISorveltSystem {
     bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) override {
         return fault_(real_, "SetupPlayers", real_->SetupPlayers(black, white));
     }
-    void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) override {
+    void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) const override {
         real_->GetPlayerConfig(black, white);
     }
-    GameState GetState() override { return real_->GetState(); }
+    GameState GetState() const override { return real_->GetState(); }
     bool StartGame() override { return fault_(real_, "StartGame", real_->StartGame()); }
     bool StopGame() override { return fault_(real_, "StopGame", real_->StopGame()); }
     bool Undo() override { return fault_(real_, "Undo", real_->Undo()); }
