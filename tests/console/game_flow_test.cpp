@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -109,104 +107,6 @@ TEST(GameFlow, EveryFailureHasItsOwnMessage) {
 TEST(GameFlow, InterfacesAreCheckedBeforeAnyQuestion) {
     const ConsoleRun run = RunWith(new FaultySystem(Fault::kBoard), "3\n");
     EXPECT_EQ(run.output, "IFの取得に失敗しました\n");
-}
-
-// A whole game of two people, and the same without its last line, which
-// closes the game-over screen.
-const std::string kToGameOver = "3\nc4\nc3\nc2\nb4\na5\nf4\ng4\nc5\nd6\n";
-
-// An output that takes `limit` bytes and fails from then on (ENOSPC),
-// counting the writes tried after its first failure.
-struct FullSink {
-    size_t limit = 0;
-    size_t taken = 0;
-    bool failed = false;
-    int triedAgain = 0;
-
-    FILE* Open() {
-        cookie_io_functions_t io = {};
-        io.write = [](void* cookie, const char* data, size_t size) -> ssize_t {
-            FullSink* sink = static_cast<FullSink*>(cookie);
-            if (sink->failed || sink->taken + size > sink->limit) {
-                sink->triedAgain += sink->failed;
-                sink->failed = true;
-                errno = ENOSPC;
-                return -1;
-            }
-            (void)data;
-            sink->taken += size;
-            return static_cast<ssize_t>(size);
-        };
-        return fopencookie(this, "w", io);
-    }
-};
-
-struct StreamRun {
-    int status = 1;
-    std::string output;  // in UTF-8
-    std::string errors;  // in UTF-8
-};
-
-StreamRun RunOn(FILE* in, FILE* out) {
-    StreamRun run;
-    run.errors = Cp932ToUtf8(Capture([&](FILE* err) { run.status = RunConsole(in, out, err); }));
-    return run;
-}
-
-TEST(GameFlowStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
-    // Nothing gets out at all; the menu's first flush; the end of the game.
-    for (const size_t limit : {size_t{0}, size_t{300}, size_t{2000}}) {
-        FullSink sink;
-        sink.limit = limit;
-        FILE* in = InputStream(kToGameOver + "\n");
-        FILE* out = sink.Open();
-        const StreamRun run = RunOn(in, out);
-        EXPECT_EQ(run.status, kOutputFailed) << limit;
-        EXPECT_EQ(run.errors, "出力に失敗しました (No space left on device)\n") << limit;
-        EXPECT_EQ(sink.triedAgain, 0) << limit;
-        if (limit == 0) {
-            EXPECT_EQ(std::ftell(in), 0) << "a line was read after the menu could not be shown";
-        }
-        std::fclose(out);
-        std::fclose(in);
-    }
-}
-
-StreamRun RunCapturing(FILE* in) {
-    StreamRun run;
-    std::string errors;
-    const std::string output = Capture([&](FILE* out) {
-        errors = Capture([&](FILE* err) { run.status = RunConsole(in, out, err); });
-    });
-    run.output = Cp932ToUtf8(output);
-    run.errors = Cp932ToUtf8(errors);
-    return run;
-}
-
-// Lost input ends the run as the end of input would, but for its status and
-// its words, which go to the error stream; at the game-over prompt the game
-// is finished and its final screen still comes.
-TEST(GameFlowStreams, AReadErrorIsNoEndOfInput) {
-    const std::string kEnd = "入力が終了しました\n";
-    for (const std::string& input : {std::string("3\nd3\n"), kToGameOver}) {
-        FILE* failing = FailingInputStream(input);
-        const StreamRun failed = RunCapturing(failing);
-        std::fclose(failing);
-        FILE* ending = InputStream(input);
-        const StreamRun ended = RunCapturing(ending);
-        std::fclose(ending);
-        EXPECT_EQ(failed.status, kReadFailed);
-        EXPECT_EQ(failed.errors, "入力の読み込みに失敗しました (Input/output error)\n");
-        EXPECT_EQ(ended.errors, "");
-        if (input == kToGameOver) {
-            EXPECT_EQ(ended.status, kFinished);
-            EXPECT_EQ(failed.output, ended.output);
-        } else {
-            EXPECT_EQ(ended.status, kEndOfInput);
-            ASSERT_TRUE(EndsWith(ended.output, kEnd));
-            EXPECT_EQ(failed.output, ended.output.substr(0, ended.output.size() - kEnd.size()));
-        }
-    }
 }
 
 TEST(UndoRedoCommand, OnlyTheFirstByteDecides) {

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/support/console_run.h"
@@ -56,42 +55,6 @@ TEST(ReadLine, LastLineWithoutLineFeedCounts) {
 TEST(ReadLine, ReportsTheEndOfInputWithoutLooping) {
     EXPECT_EQ(ReadAll(""), Lines{});
     EXPECT_EQ(ReadAll("u\n"), Lines{"u"});
-}
-
-// Lines read until ReadLine reports false, and whether the stream failed.
-std::pair<Lines, bool> ReadUntilFailure(const std::string& bytes) {
-    FILE* in = FailingInputStream(bytes);
-    Lines lines;
-    char buffer[16];
-    for (int guard = 0; guard < 100; ++guard) {
-        std::memset(buffer, 'Z', sizeof buffer);
-        if (!ReadLine(in, buffer, sizeof buffer)) {
-            EXPECT_STREQ(buffer, "");
-            break;
-        }
-        lines.emplace_back(buffer);
-    }
-    const bool failed = std::ferror(in) != 0;
-    std::fclose(in);
-    return {lines, failed};
-}
-
-TEST(ReadLine, AReadErrorIsToldApartFromTheEnd) {
-    EXPECT_EQ(ReadUntilFailure(""), std::make_pair(Lines{}, true));
-    EXPECT_EQ(ReadUntilFailure("d3\nu\n"), std::make_pair(Lines{"d3", "u"}, true));
-    // The end of input, by contrast, leaves no error behind.
-    FILE* in = InputStream("1\n");
-    char buffer[16];
-    ASSERT_TRUE(ReadLine(in, buffer, sizeof buffer));
-    EXPECT_FALSE(ReadLine(in, buffer, sizeof buffer));
-    EXPECT_EQ(std::ferror(in), 0);
-    std::fclose(in);
-}
-
-TEST(ReadLine, ALineCutOffByAReadErrorIsNoLine) {
-    // Without its line feed the last line may be anything the error took.
-    EXPECT_EQ(ReadUntilFailure("3\nd"), std::make_pair(Lines{"3"}, true));
-    EXPECT_EQ(ReadUntilFailure("3\nd3\r"), std::make_pair(Lines{"3"}, true));
 }
 
 TEST(ReadLine, CarriageReturnBeforeLineFeedEndsTheLine) {

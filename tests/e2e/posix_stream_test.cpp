@@ -151,7 +151,7 @@ TEST_P(PosixReadFailureAt, EndsTheRunWithItsOwnStatus) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Prompts, PosixReadFailureAt, ::testing::ValuesIn(Prompts()),
+INSTANTIATE_TEST_SUITE_P(PosixPrompts, PosixReadFailureAt, ::testing::ValuesIn(Prompts()),
                          [](const ::testing::TestParamInfo<Prompt>& info) {
                              return std::string(info.param.name);
                          });

@@ -1,9 +1,6 @@
 #include "tests/support/console_run.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
 #include "tests/support/cp932.h"
 
@@ -12,30 +9,6 @@ FILE* InputStream(const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), in);
     std::rewind(in);
     return in;
-}
-
-FILE* FailingInputStream(const std::string& bytes) {
-    struct Source {
-        std::string bytes;
-        size_t at = 0;
-    };
-    cookie_io_functions_t io = {};
-    io.read = [](void* cookie, char* buffer, size_t size) -> ssize_t {
-        Source* source = static_cast<Source*>(cookie);
-        if (source->at == source->bytes.size()) {
-            errno = EIO;
-            return -1;
-        }
-        const size_t n = std::min(size, source->bytes.size() - source->at);
-        std::memcpy(buffer, source->bytes.data() + source->at, n);
-        source->at += n;
-        return static_cast<ssize_t>(n);
-    };
-    io.close = [](void* cookie) {
-        delete static_cast<Source*>(cookie);
-        return 0;
-    };
-    return fopencookie(new Source{bytes}, "r", io);
 }
 
 std::string Capture(const std::function<void(FILE* out)>& write) {

@@ -7,8 +7,6 @@
 
 // A stream that reads the bytes; the caller closes it.
 FILE* InputStream(const std::string& bytes);
-// A stream that reads the bytes, and then fails (EIO) instead of ending.
-FILE* FailingInputStream(const std::string& bytes);
 
 // What `write` writes into a stream, as raw bytes.
 std::string Capture(const std::function<void(FILE* out)>& write);
