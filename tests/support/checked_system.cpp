@@ -31,8 +31,8 @@ std::string CellsText(const Cells& cells) {
     return BoardText(&board);
 }
 
-std::array<int32_t, 64> CellsOf(const Board& board) {
-    std::array<int32_t, 64> cells{};
+std::array<int32_t, kSquareCount> CellsOf(const Board& board) {
+    std::array<int32_t, kSquareCount> cells{};
     std::copy(std::begin(board.cells), std::end(board.cells), cells.begin());
     return cells;
 }
@@ -75,11 +75,11 @@ bool CheckedSystem::ReadPly(int32_t index, Ply* ply) {
 CheckedSystem::Cells CheckedSystem::ReadCells() {
     IBoard* board = real_->GetBoard();
     if (const auto* cellsOf = dynamic_cast<const Board*>(board)) {
-        return CellsOf(*cellsOf);  // 64 calls through the interface cost more than the check
+        return CellsOf(*cellsOf);  // one copy instead of a call per square
     }
     Cells cells{};
-    for (int32_t x = 0; x < 8; ++x) {
-        for (int32_t y = 0; y < 8; ++y) {
+    for (int32_t x = 0; x < kBoardSize; ++x) {
+        for (int32_t y = 0; y < kBoardSize; ++y) {
             const Position pos{x, y};
             Disc cell = EMPTY;
             board->GetCell(&pos, &cell);

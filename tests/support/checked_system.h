@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/types.h"
 #include "game/i_sorvelt_system.h"
 
 // Wraps a system and checks the game's invariants after every operation: a
@@ -53,7 +54,7 @@ class CheckedSystem : public ISorveltSystem {
     };
 
   private:
-    using Cells = std::array<int32_t, 64>;
+    using Cells = std::array<int32_t, kSquareCount>;
     // What an operation may be compared with: taken before it runs.
     struct Before {
         GameState state = WAIT_PLAYERS;
