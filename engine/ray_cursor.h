@@ -7,16 +7,12 @@
 
 // Walks one line of squares from a starting square. Directions are numbered
 // 1..8 clockwise from up (towards row 1).
-//
-// The walk is the innermost loop of the rules. Its steps are always inlined,
-// so that the cursor lives in registers even in instrumented builds (fuzzing,
-// sanitizers), which would otherwise call and check every step.
 class RayCursor {
   public:
     RayCursor() = default;
     virtual ~RayCursor() = default;
 
-    __attribute__((always_inline)) bool Begin(const Position* pos, int32_t dir) {
+    bool Begin(const Position* pos, int32_t dir) {
         if (!IsOnBoard(pos->x, pos->y) || !IsDirection(dir)) {
             return false;
         }
@@ -26,8 +22,8 @@ class RayCursor {
         return true;
     }
 
-    __attribute__((always_inline)) bool Step() { return Move(1); }
-    __attribute__((always_inline)) bool StepBack() { return Move(-1); }
+    bool Step() { return Move(1); }
+    bool StepBack() { return Move(-1); }
 
     Position origin;
     Position current;
@@ -42,7 +38,7 @@ class RayCursor {
     static int32_t Dy(int32_t dir) { return kDy[dir - 1]; }
 
   private:
-    __attribute__((always_inline)) bool Move(int32_t sign) {
+    bool Move(int32_t sign) {
         if (!IsOnBoard(current.x, current.y) || !IsDirection(direction)) {
             return false;
         }
