@@ -24,6 +24,9 @@ Msg Glyph(IBoard* board, const Position* pos, Disc disc) {
 void PrintBoard(FILE* out, IBoard* board, Disc disc) {
     std::fputs(Text(Msg::kBoardHeader), out);
     for (int32_t y = 0; y < kBoardSize; ++y) {
+        if (std::ferror(out)) {
+            return;  // the caller reports the failed write; no retries
+        }
         std::fputs(Text(kRowLabels[y]), out);
         for (int32_t x = 0; x < kBoardSize; ++x) {
             const Position pos{x, y};

@@ -15,10 +15,17 @@ enum ExitStatus : int {
     kHumanTurnFailed = -7,
     kAITurnFailed = -8,
     kEndOfInput = -9,
+    kOutputFailed = -10,
+    kReadFailed = -11,
 };
 
 // The last message of a run that ends with this failure, from the one table
 // of failures; Msg::kCount for kFinished, which is no failure.
 Msg FailureMessage(ExitStatus status);
+
+// Whether the failure is of a standard stream itself: its message goes to
+// standard error, not into the dialogue, with the system's words for the
+// error in place of its %s.
+bool IsStreamFailure(ExitStatus status);
 
 #endif

@@ -1,6 +1,8 @@
 #include "console/game_flow.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/board_view.h"
 #include "console/exit_status.h"
@@ -18,44 +20,107 @@ constexpr int32_t kLineSize = 16;
 // it leaves the exit status in status_.
 class Dialogue {
   public:
-    Dialogue(FILE* in, FILE* out, ISorveltSystem* system) : in_(in), out_(out), system_(system) {}
+    Dialogue(FILE* in, FILE* out, FILE* err, ISorveltSystem* system)
+        : in_(in), out_(out), err_(err), system_(system) {}
 
     int Run() {
         if (Start() && ChooseSeats() && BeginMatch()) {
             while (Turn()) {
             }
         }
+        // The last screen or message must reach the player too; a stream
+        // failure already reported stands.
+        if (!IsStreamFailure(status_)) {
+            Flush();
+        }
         return status_;
     }
 
   private:
-    void Say(Msg id) { std::fputs(Text(id), out_); }
+    // Once a write has failed nothing more is written: the failure is
+    // reported at the next flush, and not retried.
+    void Say(Msg id) {
+        if (!std::ferror(out_)) {
+            std::fputs(Text(id), out_);
+            Wrote();
+        }
+    }
     template <typename... Args>
     void Say(Msg id, Args... args) {
-        std::fprintf(out_, Text(id), args...);
+        if (!std::ferror(out_)) {
+            std::fprintf(out_, Text(id), args...);
+            Wrote();
+        }
     }
     void SayCounts() {
         Say(Msg::kCounts, static_cast<int>(blackCount_), static_cast<int>(whiteCount_));
+    }
+    void Draw(Disc colour) {
+        if (!std::ferror(out_)) {
+            PrintBoard(out_, board_, colour);
+            Wrote();
+        }
+    }
+    // Keeps the reason of the first failed write.
+    void Wrote() {
+        if (std::ferror(out_) && outputError_ == 0) {
+            outputError_ = errno != 0 ? errno : EIO;
+        }
     }
     bool Fail(ExitStatus status) {
         Say(FailureMessage(status));
         status_ = status;
         return false;
     }
-    // False at the end of input.
-    bool Read() {
-        std::fflush(out_);
-        return ReadLine(in_, line_, kLineSize);
+    // The output or the input has failed: one line on the error stream.
+    bool FailStream(ExitStatus status, int error) {
+        std::fprintf(err_, Text(FailureMessage(status)), std::strerror(error));
+        std::fflush(err_);
+        status_ = status;
+        return false;
     }
-    // A line, or the end of the run when input has ended.
-    bool ReadOrEnd() { return Read() || Fail(kEndOfInput); }
+    // False, and the run ends, when the output cannot be written.
+    bool Flush() {
+        if (!std::ferror(out_) && std::fflush(out_) == 0) {
+            return true;
+        }
+        Wrote();
+        return FailStream(kOutputFailed, outputError_);
+    }
+    // A line, after flushing the prompt; false when the output failed (the
+    // run has ended), at the end of input, or when reading failed (then
+    // readError_ holds the reason).
+    bool Read() {
+        if (!Flush()) {
+            return false;
+        }
+        if (ReadLine(in_, line_, kLineSize)) {
+            return true;
+        }
+        if (std::ferror(in_)) {
+            readError_ = errno != 0 ? errno : EIO;
+        }
+        return false;
+    }
+    // A line, or the end of the run: when there is none, the status says why.
+    bool ReadOrEnd() { return Read() || NoLine(); }
+    bool NoLine() {
+        if (IsStreamFailure(status_)) {
+            return false;
+        }
+        return readError_ != 0 ? FailStream(kReadFailed, readError_) : Fail(kEndOfInput);
+    }
     // A square is its first two bytes, letter then digit; nothing is
     // range-checked here, the engine refuses what is off the board.
     Position Square() const {
         return Position{static_cast<signed char>(line_[0]) - kFirstColumn,
                         static_cast<signed char>(line_[1]) - kFirstRow};
     }
-    bool Command() { return HandleUndoRedoCommand(out_, system_, line_); }
+    bool Command() {
+        const bool taken = HandleUndoRedoCommand(out_, system_, line_);
+        Wrote();
+        return taken;
+    }
     void CountDiscs() { board_->CountDiscs(&blackCount_, &whiteCount_); }
 
     bool Start();
@@ -72,6 +137,7 @@ class Dialogue {
 
     FILE* in_;
     FILE* out_;
+    FILE* err_;
     ISorveltSystem* system_;
     IBoard* board_ = nullptr;
     IAIInfo* catalogue_ = nullptr;
@@ -80,6 +146,8 @@ class Dialogue {
     int32_t blackCount_ = 0;
     int32_t whiteCount_ = 0;
     ExitStatus status_ = kFinished;
+    int outputError_ = 0;
+    int readError_ = 0;
 };
 
 bool Dialogue::Start() {
@@ -176,7 +244,7 @@ bool Dialogue::Turn() {
     }
     const int seat = state == BLACK_TURN ? 0 : 1;
     const Disc colour = state == BLACK_TURN ? BLACK : WHITE;
-    PrintBoard(out_, board_, colour);
+    Draw(colour);
     CountDiscs();
     if (seats_[seat].kind != HUMAN) {
         return ComputerMoves(seat);
@@ -226,20 +294,28 @@ bool Dialogue::ComputerMoves(int seat) {
 
 // Undo and redo still work here; anything else closes the game.
 bool Dialogue::GameOver() {
-    PrintBoard(out_, board_, BLACK);
+    Draw(BLACK);
     CountDiscs();
     Say(Msg::kGameOver);
     SayCounts();
     Say(Msg::kPressReturn);
-    // The game is finished: the end of input just closes it.
-    if (Read() && Command()) {
-        return true;
+    if (Read()) {
+        return Command() || FinalScreen();
     }
-    return FinalScreen();
+    if (IsStreamFailure(status_)) {
+        return false;  // the output has failed: nothing can be shown
+    }
+    // The game is finished: the end of input just closes it. Lost input
+    // closes it too, but the run says that it was lost.
+    FinalScreen();
+    if (readError_ != 0) {
+        FailStream(kReadFailed, readError_);
+    }
+    return false;
 }
 
 bool Dialogue::FinalScreen() {
-    PrintBoard(out_, board_, BLACK);
+    Draw(BLACK);
     Say(Msg::kGameOver);
     CountDiscs();
     Say(Msg::kFinalBlack, static_cast<int>(blackCount_));
@@ -250,19 +326,22 @@ bool Dialogue::FinalScreen() {
 
 }  // namespace
 
-int RunConsole(FILE* in, FILE* out) {
+int RunConsole(FILE* in, FILE* out, FILE* err) {
     ISorveltSystem* system = CreateSorveltSystem();
     if (system == nullptr) {
         std::fputs(Text(FailureMessage(kCreateFailed)), out);
-        std::fflush(out);
+        if (std::fflush(out) != 0 || std::ferror(out)) {
+            std::fprintf(err, Text(FailureMessage(kOutputFailed)),
+                         std::strerror(errno != 0 ? errno : EIO));
+            return kOutputFailed;
+        }
         return kCreateFailed;
     }
-    return RunConsoleWith(in, out, system);
+    return RunConsoleWith(in, out, system, err);
 }
 
-int RunConsoleWith(FILE* in, FILE* out, ISorveltSystem* system) {
-    const int status = Dialogue(in, out, system).Run();
+int RunConsoleWith(FILE* in, FILE* out, ISorveltSystem* system, FILE* err) {
+    const int status = Dialogue(in, out, err, system).Run();
     delete system;
-    std::fflush(out);
     return status;
 }

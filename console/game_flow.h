@@ -7,11 +7,12 @@
 #include "game/i_sorvelt_system.h"
 
 // The whole dialogue of one run: from the first menu to the final screen,
-// reading lines from `in` and writing code page 932 text to `out`. Returns
-// an ExitStatus.
-int RunConsole(FILE* in, FILE* out);
+// reading lines from `in` and writing code page 932 text to `out`. When `out`
+// cannot be written or `in` cannot be read, the run stops and one line on
+// `err` says so. Returns an ExitStatus.
+int RunConsole(FILE* in, FILE* out, FILE* err = stderr);
 
 // The same dialogue on a system made elsewhere, which it deletes.
-int RunConsoleWith(FILE* in, FILE* out, ISorveltSystem* system);
+int RunConsoleWith(FILE* in, FILE* out, ISorveltSystem* system, FILE* err = stderr);
 
 #endif

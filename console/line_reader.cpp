@@ -2,12 +2,28 @@
 
 #include <cctype>
 
+namespace {
+
+// A line cut off by a read error is not a line: the rest of it was lost.
+bool Lost(FILE* in, char* buffer) {
+    if (std::ferror(in) == 0) {
+        return false;
+    }
+    buffer[0] = '\0';
+    return true;
+}
+
+}  // namespace
+
 bool ReadLine(FILE* in, char* buffer, int32_t size) {
     int32_t count = 0;
     bool gotByte = false;
     for (;;) {
         int c = std::fgetc(in);
         if (c == EOF) {
+            if (Lost(in, buffer)) {
+                return false;
+            }
             break;
         }
         gotByte = true;
@@ -18,6 +34,8 @@ bool ReadLine(FILE* in, char* buffer, int32_t size) {
             }
             if (next != EOF) {
                 std::ungetc(next, in);
+            } else if (Lost(in, buffer)) {
+                return false;
             }
         }
         if (c == '\n') {

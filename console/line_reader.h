@@ -6,8 +6,9 @@
 
 // Reads one line, lower-cased, keeping at most size - 1 bytes and dropping the
 // rest of the line. A line ends with a line feed (CR LF counts as one); a last
-// line without one still counts. Returns false, with an empty buffer, only
-// when input has ended or failed before any byte of a new line.
+// line without one still counts. Returns false, with an empty buffer, when
+// input has ended before any byte of a new line, or when reading failed
+// (std::ferror tells the two apart; a line cut off by the failure is dropped).
 bool ReadLine(FILE* in, char* buffer, int32_t size);
 
 // The same on standard input, after flushing standard output so that a

@@ -32,16 +32,15 @@ PlayerConfig Config(Bytes* in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::srand(1);
-    std::unique_ptr<CheckedSystem> system(NewCheckedSystem());
+    std::unique_ptr<SeededSystem> system(NewCheckedSystem(1));
     Bytes in(data, size);
     while (!in.Empty()) {
         switch (in.Next() % 8) {
             case 0: {
                 const PlayerConfig black = Config(&in);
                 const PlayerConfig white = Config(&in);
+                system->SetSeed(in.Next());
                 system->SetupPlayers(&black, &white);
-                std::srand(in.Next());
                 break;
             }
             case 1:

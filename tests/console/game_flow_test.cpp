@@ -95,12 +95,12 @@ TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
 
 TEST(GameFlow, EveryFailureHasItsOwnMessage) {
     std::set<int> messages;
-    for (int status = kCreateFailed; status >= kEndOfInput; --status) {
+    for (int status = kCreateFailed; status >= kReadFailed; --status) {
         const Msg message = FailureMessage(static_cast<ExitStatus>(status));
         EXPECT_NE(message, Msg::kCount) << status;
         messages.insert(static_cast<int>(message));
     }
-    EXPECT_EQ(messages.size(), static_cast<size_t>(kCreateFailed - kEndOfInput + 1));
+    EXPECT_EQ(messages.size(), static_cast<size_t>(kCreateFailed - kReadFailed + 1));
     EXPECT_EQ(FailureMessage(kFinished), Msg::kCount);
 }
 

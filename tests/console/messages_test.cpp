@@ -25,6 +25,8 @@ const Expected kExpected[] = {
     {Msg::kHumanTurnFailed, "HUMANの手番でエラーが発生しました\n"},
     {Msg::kAITurnFailed, "AIの手番でエラーが発生しました\n"},
     {Msg::kEndOfInput, "入力が終了しました\n"},
+    {Msg::kOutputFailed, "出力に失敗しました (%s)\n"},
+    {Msg::kReadFailed, "入力の読み込みに失敗しました (%s)\n"},
     {Msg::kMenuHeading, "プレイヤーを初期化します\n"},
     {Msg::kMenuHumanVsAI, "1 : ●人間 vs ○AI\n"},
     {Msg::kMenuAIVsHuman, "2 : ●AI   vs ○人間\n"},

@@ -1,19 +1,97 @@
 #include "tests/support/checked_system.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/board.h"
+#include "engine/move_history.h"
+#include "engine/move_record.h"
 #include "tests/support/board_text.h"
 #include "tests/support/failing_alloc.h"
 #include "tests/support/replay.h"
-#include "tests/support/snapshot.h"
+
+namespace {
+
+bool SamePly(const CheckedSystem::Ply& a, const CheckedSystem::Ply& b) {
+    return a.disc == b.disc && a.isPass == b.isPass &&
+           (a.isPass || (a.position.x == b.position.x && a.position.y == b.position.y));
+}
+
+template <typename Cells>
+void Load(Board* board, const Cells& cells) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        board->cells[i] = cells[i];
+    }
+}
+
+template <typename Cells>
+std::string CellsText(const Cells& cells) {
+    Board board;
+    Load(&board, cells);
+    return BoardText(&board);
+}
+
+std::array<int32_t, kSquareCount> CellsOf(const Board& board) {
+    std::array<int32_t, kSquareCount> cells{};
+    std::copy(std::begin(board.cells), std::end(board.cells), cells.begin());
+    return cells;
+}
+
+// Plays the record on the board; false when it is not a legal move, or is a
+// pass of a colour that can move.
+bool Play(Board* board, const CheckedSystem::Ply& ply) {
+    if (ply.isPass) {
+        return !board->HasLegalMove(ply.disc);
+    }
+    MoveRecord* record = board->ApplyMove(&ply.position, ply.disc);
+    delete record;
+    return record != nullptr;
+}
+
+}  // namespace
 
 CheckedSystem::CheckedSystem(ISorveltSystem* real, std::function<void(const std::string&)> report)
-    : real_(real), report_(std::move(report)) {}
+    : real_(real), report_(std::move(report)) {
+    failing_alloc::Suspend checking;
+    plies_.reserve(128);
+    boards_.reserve(129);
+    CheckBoard("creation");
+}
 
 CheckedSystem::~CheckedSystem() {
+    if (dynamic_cast<const MoveHistory*>(real_->GetHistory()) == nullptr) {
+        // Through the interface only the top was compared after each step.
+        CheckBoard("the last operation");
+    }
     delete real_;
+}
+
+bool CheckedSystem::ReadPly(int32_t index, Ply* ply) {
+    IMoveHistory* history = real_->GetHistory();
+    *ply = Ply();
+    return history->GetMove(&ply->position, &ply->disc, &ply->isPass, index);
+}
+
+CheckedSystem::Cells CheckedSystem::ReadCells() {
+    IBoard* board = real_->GetBoard();
+    if (const auto* cellsOf = dynamic_cast<const Board*>(board)) {
+        return CellsOf(*cellsOf);  // one copy instead of a call per square
+    }
+    Cells cells{};
+    for (int32_t x = 0; x < kBoardSize; ++x) {
+        for (int32_t y = 0; y < kBoardSize; ++y) {
+            const Position pos{x, y};
+            Disc cell = EMPTY;
+            board->GetCell(&pos, &cell);
+            cells[Board::Index(x, y)] = cell;
+        }
+    }
+    return cells;
 }
 
 void CheckedSystem::CheckBoard(const char* after) {
     failing_alloc::Suspend checking;
+    synced_ = false;
     IBoard* board = real_->GetBoard();
     IMoveHistory* history = real_->GetHistory();
     if (board == nullptr || history == nullptr) {
@@ -25,16 +103,161 @@ void CheckedSystem::CheckBoard(const char* after) {
         report_(std::string("after ") + after + " the board is\n" + actual +
                 "but the history gives\n" + expected);
     }
+    // Start the copy afresh from the history, if it can be replayed at all.
+    plies_.clear();
+    boards_.clear();
+    Board replay;
+    boards_.push_back(CellsOf(replay));
+    Ply ply;
+    for (int32_t i = 0; ReadPly(i, &ply); ++i) {
+        if (!Play(&replay, ply)) {
+            return;
+        }
+        plies_.push_back(ply);
+        boards_.push_back(CellsOf(replay));
+    }
+    synced_ = true;
+}
+
+bool CheckedSystem::Follow(const char* after) {
+    const size_t live = plies_.size();
+    const int32_t s = static_cast<int32_t>(live);
+    Ply ply;
+    if (ReadPly(s + 1, &ply)) {
+        return false;
+    }
+    const auto same = [&](int32_t index) {
+        Ply kept;
+        const Ply& copy = plies_[static_cast<size_t>(index)];
+        return ReadPly(index, &kept) && SamePly(kept, copy);
+    };
+    if (ReadPly(s, &ply)) {
+        // One record more: a move or pass played, or one redone.
+        if (s > 0 && !same(s - 1)) {
+            return false;
+        }
+        Board board;
+        Load(&board, boards_.back());
+        if (!Play(&board, ply)) {
+            report_(std::string("after ") + after + " record " + std::to_string(s) +
+                    (ply.isPass ? " passes with a legal move" : " is not a legal move"));
+            synced_ = false;
+            return true;
+        }
+        plies_.push_back(ply);
+        boards_.push_back(CellsOf(board));
+        return true;
+    }
+    if (s == 0) {
+        return true;
+    }
+    if (ReadPly(s - 1, &ply)) {
+        return same(s - 1);  // as many as before, the same on top
+    }
+    if (s == 1 || same(s - 2)) {
+        plies_.pop_back();  // one taken back
+        boards_.pop_back();
+        return true;
+    }
+    if (!ReadPly(0, &ply)) {
+        plies_.clear();  // a new game
+        boards_.resize(1);
+        return true;
+    }
+    return false;
+}
+
+void CheckedSystem::CheckTop(const char* after) {
+    const Cells actual = ReadCells();
+    if (actual != boards_.back()) {
+        report_(std::string("after ") + after + " the board is\n" + CellsText(actual) +
+                "but the history gives\n" + CellsText(boards_.back()));
+        // Compare with the whole replay from now on, as the report says.
+        synced_ = false;
+    }
+}
+
+CheckedSystem::Before CheckedSystem::Take() {
+    Before before;
+    before.state = real_->GetState();
+    if (real_->GetBoard() != nullptr && real_->GetHistory() != nullptr) {
+        before.records = real_->GetHistory()->GetCount();
+        before.live = plies_.size();
+        before.cells = ReadCells();
+    }
+    return before;
+}
+
+bool CheckedSystem::Same(const Before& before) {
+    if (real_->GetState() != before.state) {
+        return false;
+    }
+    if (real_->GetBoard() == nullptr || real_->GetHistory() == nullptr) {
+        return true;
+    }
+    return real_->GetHistory()->GetCount() == before.records && plies_.size() == before.live &&
+           ReadCells() == before.cells;
+}
+
+std::string CheckedSystem::RefusedText(const Before& before) {
+    const auto text = [](GameState state, uint32_t records, size_t live, const Cells& cells) {
+        return "state " + std::to_string(state) + "\n" + CellsText(cells) + "records " +
+               std::to_string(records) + ", live " + std::to_string(live) + "\n";
+    };
+    IMoveHistory* history = real_->GetHistory();
+    return text(before.state, before.records, before.live, before.cells) + "became\n" +
+           text(real_->GetState(), history != nullptr ? history->GetCount() : 0, plies_.size(),
+                real_->GetBoard() != nullptr ? ReadCells() : Cells());
+}
+
+bool CheckedSystem::SameOlderRecords() {
+    // Through the interface each record below the top costs a walk from the
+    // newest; the history's own list gives them all in one walk.
+    const auto* history = dynamic_cast<const MoveHistory*>(real_->GetHistory());
+    if (history == nullptr) {
+        return true;  // left to the replay when the wrapper is deleted
+    }
+    size_t live = plies_.size();
+    uint32_t skip = history->undoneCount;
+    for (auto* node = history->records.Head(); node != nullptr; node = node->next) {
+        if (skip > 0) {
+            --skip;
+            continue;
+        }
+        if (live == 0) {
+            return false;
+        }
+        const MoveRecord& record = *node->entry;
+        Ply ply;
+        ply.disc = record.disc;
+        ply.isPass = record.isPass;
+        ply.position = record.position;
+        if (!SamePly(ply, plies_[--live])) {
+            return false;
+        }
+    }
+    return live == 0;
+}
+
+void CheckedSystem::CheckAfter(const char* what) {
+    if (real_->GetBoard() == nullptr || real_->GetHistory() == nullptr) {
+        return;
+    }
+    if (!synced_ || !Follow(what) || (synced_ && !SameOlderRecords())) {
+        CheckBoard(what);
+    } else if (synced_) {
+        CheckTop(what);
+    }
 }
 
 bool CheckedSystem::Watch(const char* what, const std::function<bool()>& op) {
-    const std::string before = StateSnapshot(real_);
+    const Before before = Take();
     const bool ok = op();
-    if (!ok && StateSnapshot(real_) != before) {
-        report_(std::string("refused ") + what + " changed the game:\n" + before + "became\n" +
-                StateSnapshot(real_));
+    failing_alloc::Suspend checking;
+    CheckAfter(what);
+    if (!ok && !Same(before)) {
+        report_(std::string("refused ") + what + " changed the game:\n" + RefusedText(before));
     }
-    CheckBoard(what);
     return ok;
 }
 
@@ -43,20 +266,20 @@ bool CheckedSystem::Checked(const char* what, bool (ISorveltSystem::*op)()) {
 }
 
 bool CheckedSystem::SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) {
-    const GameState stateBefore = real_->GetState();
-    const std::string before = StateSnapshot(real_);
+    const Before before = Take();
     const bool ok = real_->SetupPlayers(black, white);
+    failing_alloc::Suspend checking;
     const GameState state = real_->GetState();
-    if (stateBefore != WAIT_PLAYERS && stateBefore != READY) {
+    CheckAfter("SetupPlayers");
+    if (before.state != WAIT_PLAYERS && before.state != READY) {
         // Between games only: refused without any change.
-        if (ok || StateSnapshot(real_) != before) {
+        if (ok || !Same(before)) {
             report_("SetupPlayers during a game was not refused cleanly");
         }
     } else if (state != (ok ? READY : WAIT_PLAYERS)) {
         // A refused set-up may have unseated the old players, nothing more.
         report_("SetupPlayers left the state " + std::to_string(state));
     }
-    CheckBoard("SetupPlayers");
     return ok;
 }
 

@@ -1,15 +1,28 @@
 #ifndef SORVELT_TESTS_SUPPORT_CHECKED_SYSTEM_H
 #define SORVELT_TESTS_SUPPORT_CHECKED_SYSTEM_H
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/types.h"
 #include "game/i_sorvelt_system.h"
 
-// Wraps a system and checks the game's invariants around every operation: a
-// refused operation changes nothing, and the board always equals the starting
-// position with the history's live records played on it. Each violation is
-// passed to `report`. The checks allocate nothing the failing allocator sees.
+// Wraps a system and checks the game's invariants after every operation: a
+// refused operation changes nothing, every live record is a legal move or a
+// forced pass, and the board always equals the starting position with the
+// history's live records played on it. Each violation is passed to `report`.
+//
+// The checks are incremental: the wrapper keeps its own copy of the live
+// records with the board after each. After an operation it reads the records
+// at the top of the history that one operation can change, plays a new one on
+// its copy, compares the older ones with its copy in one walk and the board
+// with its copy's last board, so a check costs about as much as the operation.
+// The whole history is replayed only when it cannot be explained by one step,
+// and when the wrapper is deleted. The checks allocate nothing the failing
+// allocator sees.
 class CheckedSystem : public ISorveltSystem {
   public:
     CheckedSystem(ISorveltSystem* real, std::function<void(const std::string&)> report);
@@ -29,15 +42,46 @@ class CheckedSystem : public ISorveltSystem {
     IBoard* GetBoard() override { return real_->GetBoard(); }
     IMoveHistory* GetHistory() override { return real_->GetHistory(); }
 
-    // Checks the board against the history now.
+    // Replays the whole history against the board now, and starts the
+    // incremental checks afresh from it.
     void CheckBoard(const char* after);
 
+    // One live record as the history tells it.
+    struct Ply {
+        Position position;
+        Disc disc = EMPTY;
+        bool isPass = false;
+    };
+
   private:
-    bool Checked(const char* what, bool (ISorveltSystem::*op)());
+    using Cells = std::array<int32_t, kSquareCount>;
+    // What an operation may be compared with: taken before it runs.
+    struct Before {
+        GameState state = WAIT_PLAYERS;
+        uint32_t records = 0;
+        size_t live = 0;
+        Cells cells{};
+    };
+
+    Before Take();
+    bool Same(const Before& before);
     bool Watch(const char* what, const std::function<bool()>& op);
+    bool Checked(const char* what, bool (ISorveltSystem::*op)());
+    // Brings the copy up to the history after one operation; false when the
+    // history did not move by at most one record at its top.
+    bool Follow(const char* what);
+    void CheckTop(const char* what);
+    void CheckAfter(const char* what);
+    bool SameOlderRecords();
+    bool ReadPly(int32_t index, Ply* ply);
+    Cells ReadCells();
+    std::string RefusedText(const Before& before);
 
     ISorveltSystem* real_;
     std::function<void(const std::string&)> report_;
+    std::vector<Ply> plies_;     // the live records, oldest first
+    std::vector<Cells> boards_;  // boards_[k]: the board after k live records
+    bool synced_ = false;        // whether the copy follows the history
 };
 
 #endif

@@ -1,6 +1,6 @@
 #include "tests/support/failing_alloc.h"
 
-#include <new>
+#include "engine/global_new.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ bool ShouldFail() {
 namespace failing_alloc {
 
 void FailAt(uint64_t n, bool andAfter) {
+    SetNothrowAllocationFilter(&ShouldFail);
     gCount = 0;
     gFailAt = n;
     gAndAfter = andAfter;
@@ -50,27 +51,3 @@ uint64_t Failures() {
 }
 
 }  // namespace failing_alloc
-
-// Forwarding to the throwing forms keeps every allocation paired with the
-// matching delete, which the sanitizers check.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (ShouldFail()) {
-        return nullptr;
-    }
-    try {
-        return ::operator new(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    if (ShouldFail()) {
-        return nullptr;
-    }
-    try {
-        return ::operator new[](size);
-    } catch (...) {
-        return nullptr;
-    }
-}

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-// Linking failing_alloc.cpp replaces the nothrow forms of operator new (the
-// only ones the engine uses) with versions that can be told to fail.
+// Makes the nothrow forms of operator new (the only ones the engine uses) fail
+// on request, through the filter of the project's own operator new. Counting
+// begins with the first FailAt.
 namespace failing_alloc {
 
 // From now on, the n-th nothrow allocation (counting from 1) fails, and so do

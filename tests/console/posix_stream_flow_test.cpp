@@ -1,0 +1,129 @@
+// The dialogue and its line reader in this process, on streams that fail:
+// an output that fills up, an input that fails instead of ending.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/game_flow.h"
+#include "console/line_reader.h"
+#include "tests/support/console_run.h"
+#include "tests/support/cp932.h"
+#include "tests/support/failing_stream.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Lines read until ReadLine reports false, and whether the stream failed.
+std::pair<Lines, bool> ReadUntilFailure(const std::string& bytes) {
+    FILE* in = FailingInputStream(bytes);
+    Lines lines;
+    char buffer[16];
+    for (int guard = 0; guard < 100; ++guard) {
+        std::memset(buffer, 'Z', sizeof buffer);
+        if (!ReadLine(in, buffer, sizeof buffer)) {
+            EXPECT_STREQ(buffer, "");
+            break;
+        }
+        lines.emplace_back(buffer);
+    }
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    return {lines, failed};
+}
+
+TEST(PosixReadLine, AReadErrorIsToldApartFromTheEnd) {
+    EXPECT_EQ(ReadUntilFailure(""), std::make_pair(Lines{}, true));
+    EXPECT_EQ(ReadUntilFailure("d3\nu\n"), std::make_pair(Lines{"d3", "u"}, true));
+    // The end of input, by contrast, leaves no error behind.
+    FILE* in = InputStream("1\n");
+    char buffer[16];
+    ASSERT_TRUE(ReadLine(in, buffer, sizeof buffer));
+    EXPECT_FALSE(ReadLine(in, buffer, sizeof buffer));
+    EXPECT_EQ(std::ferror(in), 0);
+    std::fclose(in);
+}
+
+TEST(PosixReadLine, ALineCutOffByAReadErrorIsNoLine) {
+    // Without its line feed the last line may be anything the error took.
+    EXPECT_EQ(ReadUntilFailure("3\nd"), std::make_pair(Lines{"3"}, true));
+    EXPECT_EQ(ReadUntilFailure("3\nd3\r"), std::make_pair(Lines{"3"}, true));
+}
+
+// A whole game of two people, and the same without its last line, which
+// closes the game-over screen.
+const std::string kToGameOver = "3\nc4\nc3\nc2\nb4\na5\nf4\ng4\nc5\nd6\n";
+
+struct StreamRun {
+    int status = 1;
+    std::string output;  // in UTF-8
+    std::string errors;  // in UTF-8
+};
+
+StreamRun RunOn(FILE* in, FILE* out) {
+    StreamRun run;
+    run.errors = Cp932ToUtf8(Capture([&](FILE* err) { run.status = RunConsole(in, out, err); }));
+    return run;
+}
+
+TEST(PosixGameFlowStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
+    // Nothing gets out at all; the menu's first flush; the end of the game.
+    for (const size_t limit : {size_t{0}, size_t{300}, size_t{2000}}) {
+        FullSink sink;
+        sink.limit = limit;
+        FILE* in = InputStream(kToGameOver + "\n");
+        FILE* out = sink.Open();
+        const StreamRun run = RunOn(in, out);
+        EXPECT_EQ(run.status, kOutputFailed) << limit;
+        EXPECT_EQ(run.errors, "出力に失敗しました (No space left on device)\n") << limit;
+        EXPECT_EQ(sink.triedAgain, 0) << limit;
+        if (limit == 0) {
+            EXPECT_EQ(std::ftell(in), 0) << "a line was read after the menu could not be shown";
+        }
+        std::fclose(out);
+        std::fclose(in);
+    }
+}
+
+StreamRun RunCapturing(FILE* in) {
+    StreamRun run;
+    std::string errors;
+    const std::string output = Capture([&](FILE* out) {
+        errors = Capture([&](FILE* err) { run.status = RunConsole(in, out, err); });
+    });
+    run.output = Cp932ToUtf8(output);
+    run.errors = Cp932ToUtf8(errors);
+    return run;
+}
+
+// Lost input ends the run as the end of input would, but for its status and
+// its words, which go to the error stream; at the game-over prompt the game
+// is finished and its final screen still comes.
+TEST(PosixGameFlowStreams, AReadErrorIsNoEndOfInput) {
+    const std::string kEnd = "入力が終了しました\n";
+    for (const std::string& input : {std::string("3\nd3\n"), kToGameOver}) {
+        FILE* failing = FailingInputStream(input);
+        const StreamRun failed = RunCapturing(failing);
+        std::fclose(failing);
+        FILE* ending = InputStream(input);
+        const StreamRun ended = RunCapturing(ending);
+        std::fclose(ending);
+        EXPECT_EQ(failed.status, kReadFailed);
+        EXPECT_EQ(failed.errors, "入力の読み込みに失敗しました (Input/output error)\n");
+        EXPECT_EQ(ended.errors, "");
+        if (input == kToGameOver) {
+            EXPECT_EQ(ended.status, kFinished);
+            EXPECT_EQ(failed.output, ended.output);
+        } else {
+            EXPECT_EQ(ended.status, kEndOfInput);
+            ASSERT_TRUE(EndsWith(ended.output, kEnd));
+            EXPECT_EQ(failed.output, ended.output.substr(0, ended.output.size() - kEnd.size()));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#ifndef SORVELT_TESTS_E2E_POSIX_LAUNCH_H
+#define SORVELT_TESTS_E2E_POSIX_LAUNCH_H
+
+#include <cstddef>
+#include <string>
+
+// Runs of the built program against what POSIX systems can do to a process:
+// a limited address space, standard output on a full device, closed, or a
+// pipe whose reader leaves early, standard input that cannot be read.
+
+enum class InputFrom {
+    kFile,       // the bytes in a file, then the end of input
+    kPath,       // the path inputPath, opened for reading
+    kFailAfter,  // a socket that gives the bytes, then a read error (ECONNRESET)
+};
+
+enum class OutputTo {
+    kFile,      // a temporary file, read back afterwards
+    kDevFull,   // /dev/full: every write fails with ENOSPC
+    kClosed,    // no descriptor 1 at all
+    kPipeHead,  // a pipe whose reader takes headBytes and closes its end
+};
+
+struct Launch {
+    std::string input;
+    InputFrom from = InputFrom::kFile;
+    std::string inputPath;
+    OutputTo output = OutputTo::kFile;
+    // With kPipeHead the input arrives through a pipe: `input` at once,
+    // `lateInput` only after the reader has left, so that the program meets
+    // the closed pipe at its next write, whatever the timing. Until then it
+    // must write at least headBytes.
+    size_t headBytes = 100;
+    std::string lateInput;
+    long addressSpaceKiB = 0;   // as `ulimit -v`; 0 leaves it unlimited
+    bool underValgrind = true;  // when SORVELT_VALGRIND names valgrind
+};
+
+struct Launched {
+    std::string output;  // standard output as far as it was read
+    std::string errors;  // standard error
+    int status = -1000;  // exit status as the shell sees it (0..255), or -signal
+};
+
+Launched LaunchProgram(const Launch& launch);
+
+// Whether the runs are checked by valgrind's memcheck.
+bool UnderValgrind();
+
+#endif
