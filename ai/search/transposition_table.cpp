@@ -63,6 +63,15 @@ void TranspositionTable::Store(const Bitboard& b, int depth, int lower, int uppe
         bucket[1] = bucket[0];
         slot = bucket;
     }
+    if (slot->used && slot->player == b.player && slot->opponent == b.opponent &&
+        slot->depth == depth) {
+        // Bounds from searches with other windows narrow each other.
+        lower = lower > slot->lower ? lower : slot->lower;
+        upper = upper < slot->upper ? upper : slot->upper;
+        if (lower > upper) {
+            lower = upper;
+        }
+    }
     slot->player = b.player;
     slot->opponent = b.opponent;
     slot->lower = static_cast<int16_t>(lower);
