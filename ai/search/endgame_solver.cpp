@@ -14,8 +14,9 @@ constexpr int kShallowEmpties = 6;
 constexpr int kTableEmpties = 8;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
-// Nodes between two looks at the clock.
-constexpr uint64_t kClockInterval = 4096;
+// Deep nodes between two looks at the clock: each carries a shallow subtree
+// of some tens of nodes, so this is well under a millisecond.
+constexpr uint64_t kClockInterval = 1024;
 
 constexpr int kWorst = -65;
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+// The searches stop this share (1/n) of the budget before its end.
+constexpr int64_t kStopMarginShare = 32;
 // Before the exact solve, a shallow search finds a move to fall back on.
 constexpr int kFallbackDepth = 4;
 
@@ -59,8 +61,10 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
     if (position == nullptr || isPass == nullptr) {
         return;
     }
-    // The budget covers everything the move costs, reading the board included.
-    const SearchClock clock(settings_.budgetMicros);
+    // The budget covers everything the move costs, reading the board included;
+    // the searches stop a little early, for what comes after a look at the
+    // clock and for a busy machine.
+    const SearchClock clock(settings_.budgetMicros - settings_.budgetMicros / kStopMarginShare);
     Bitboard b;
     if (!ReadBoard(&b)) {
         return;
