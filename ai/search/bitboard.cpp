@@ -16,16 +16,16 @@ inline uint64_t Shift(uint64_t bits) {
 }
 
 // The squares reached from `player` over one or more discs of `through`
-// (already stripped of the files a step must not cross) along one direction.
+// (already stripped of the files a step must not cross) along one direction,
+// by a parallel-prefix fill: three doubling steps instead of six single ones.
 template <int kShift>
 inline uint64_t MovesAlong(uint64_t player, uint64_t through) {
-    uint64_t line = through & Shift<kShift>(player);
-    line |= through & Shift<kShift>(line);
-    line |= through & Shift<kShift>(line);
-    line |= through & Shift<kShift>(line);
-    line |= through & Shift<kShift>(line);
-    line |= through & Shift<kShift>(line);
-    return Shift<kShift>(line);
+    uint64_t fill = player | (through & Shift<kShift>(player));
+    uint64_t pass = through & Shift<kShift>(through);
+    fill |= pass & Shift<2 * kShift>(fill);
+    pass &= Shift<2 * kShift>(pass);
+    fill |= pass & Shift<4 * kShift>(fill);
+    return Shift<kShift>(fill & through);
 }
 
 template <int kShift>
