@@ -107,11 +107,8 @@ TEST(ComputerGame, TheSearchPlayerRepliesByTheRules) {
     ASSERT_EQ(s.size(), 5u);
     EXPECT_NE(text.find("1 : Random\n2 : Search\n"), std::string::npos);
     EXPECT_EQ(s[1].heading, "プレイヤー2 (AI)の手番です");
-    for (const Screen& screen : s) {
-        CheckScreen(screen);
-    }
-    EXPECT_TRUE(FollowsByOneTurn(s[1].cells, s[2].cells, WHITE));
-    EXPECT_NE(s[2].cells, s[1].cells);
+    EXPECT_EQ(CheckPlay(s), "");
+    EXPECT_NE(s[2].cells, s[1].cells);  // the search player's reply
     EXPECT_EQ(s[3].cells, s[1].cells);
     EXPECT_EQ(s[4].cells, s[0].cells);
 }
