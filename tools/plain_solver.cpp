@@ -2,19 +2,43 @@
 
 namespace {
 
+// Above this many empty squares the moves are tried fewest replies first;
+// below it, in board order.
+constexpr int kOrderedEmpties = 7;
+
 int Negamax(const Bitboard& b, int alpha, int beta, bool passed, uint64_t* nodes) {
     ++*nodes;
-    uint64_t empty = Empties(b);
-    bool moved = false;
-    while (empty != 0) {
-        const int square = FirstSquare(empty);
-        empty &= empty - 1;
-        const uint64_t flips = Flips(square, b.player, b.opponent);
-        if (flips == 0) {
-            continue;
+    const uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (moves == 0) {
+        if (passed) {
+            const int score = FinalScore(b);
+            return score < alpha ? alpha : score > beta ? beta : score;
         }
-        moved = true;
-        const int v = -Negamax(Play(b, square, flips), -beta, -alpha, false, nodes);
+        return -Negamax(Passed(b), -beta, -alpha, true, nodes);
+    }
+    int squares[32];
+    int replies[32];
+    int count = 0;
+    const bool ordered = PopCount(Empties(b)) > kOrderedEmpties;
+    for (uint64_t left = moves; left != 0; left &= left - 1) {
+        const int square = FirstSquare(left);
+        int r = 0;
+        if (ordered) {
+            const Bitboard child = Play(b, square, Flips(square, b.player, b.opponent));
+            r = PopCount(LegalMoves(child.player, child.opponent));
+        }
+        int i = count++;
+        while (i > 0 && replies[i - 1] > r) {
+            squares[i] = squares[i - 1];
+            replies[i] = replies[i - 1];
+            --i;
+        }
+        squares[i] = square;
+        replies[i] = r;
+    }
+    for (int i = 0; i < count; ++i) {
+        const uint64_t flips = Flips(squares[i], b.player, b.opponent);
+        const int v = -Negamax(Play(b, squares[i], flips), -beta, -alpha, false, nodes);
         if (v >= beta) {
             return beta;
         }
@@ -22,14 +46,7 @@ int Negamax(const Bitboard& b, int alpha, int beta, bool passed, uint64_t* nodes
             alpha = v;
         }
     }
-    if (moved) {
-        return alpha;
-    }
-    if (passed) {
-        const int score = FinalScore(b);
-        return score < alpha ? alpha : score > beta ? beta : score;
-    }
-    return -Negamax(Passed(b), -beta, -alpha, true, nodes);
+    return alpha;
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include "ai/search/bitboard.h"
 
-// The exact final disc difference by plain alpha-beta: squares in board
-// order, no table, no ordering, no cut-off but alpha-beta's own. Slow, and
-// for that reason the check of the real solver.
+// The exact final disc difference by plain alpha-beta with a full window:
+// fewest replies first away from the end, no table, no other cut-off. Slow,
+// and written apart from the solver, so that it can check the solver.
 int PlainSolve(const Bitboard& b, uint64_t* nodes);
 
 #endif
