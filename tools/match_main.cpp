@@ -14,9 +14,49 @@
 
 namespace {
 
+// "depthD" is the search player without a clock, D plies deep, exact from 14
+// empty squares; "depthD-TERM" the same without one term of its evaluation,
+// "depthD+TERM" with that term weighing double.
+AIPlayer* CreateFixedDepth(const char* spec) {
+    char* end = nullptr;
+    const long depth = std::strtol(spec + 5, &end, 10);
+    if (end == spec + 5 || depth < 1 || depth > 60) {
+        return nullptr;
+    }
+    SearchSettings settings;
+    settings.budgetMicros = 0;
+    settings.maxDepth = static_cast<int>(depth);
+    settings.exactEmpties = 14;
+    EvaluationWeights& w = settings.weights;
+    const struct {
+        const char* name;
+        int* weight;
+    } terms[] = {{"mobility", &w.mobility}, {"frontier", &w.frontier}, {"corner", &w.corner},
+                 {"xsquare", &w.xSquare},   {"csquare", &w.cSquare},   {"stable", &w.stable},
+                 {"parity", &w.parity}};
+    if (*end == '-' || *end == '+') {
+        bool known = false;
+        for (const auto& term : terms) {
+            if (std::strcmp(end + 1, term.name) == 0) {
+                *term.weight = *end == '-' ? 0 : 2 * *term.weight;
+                known = true;
+            }
+        }
+        if (!known) {
+            return nullptr;
+        }
+    } else if (*end != '\0') {
+        return nullptr;
+    }
+    return new SearchAI(settings);
+}
+
 AIPlayer* Create(const char* name) {
     if (std::strcmp(name, "search") == 0) {
         return CreateSearchAI();
+    }
+    if (std::strncmp(name, "depth", 5) == 0) {
+        return CreateFixedDepth(name);
     }
     if (std::strcmp(name, "random") == 0) {
         return CreateRandomAI();
@@ -58,7 +98,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: match [--save EMPTIES FILE] PLAYER PLAYER GAMES [SEED] "
                      "[RANDOM_PLIES]\n"
-                     "  PLAYER is search, random or twoply; the first takes black in the\n"
+                     "  PLAYER is search, random, twoply, depthD (the search player D plies\n"
+                     "  deep without a clock), depthD-TERM or depthD+TERM (without one\n"
+                     "  evaluation term, or with it weighing double: mobility, frontier,\n"
+                     "  corner, xsquare, csquare, stable, parity).\n"
+                     "  The first takes black in the\n"
                      "  odd games and white in the even ones. RANDOM_PLIES opening moves\n"
                      "  are random, the same for each pair of games. --save appends to FILE\n"
                      "  each position reached with EMPTIES empty squares.\n");

@@ -2,16 +2,6 @@
 
 namespace {
 
-// Weights in hundredths of a disc. Mobility matters most in the middle game;
-// corners and stable discs are what lasts.
-constexpr int kMobility = 90;
-constexpr int kFrontier = 25;
-constexpr int kCorner = 700;
-constexpr int kXSquare = 250;
-constexpr int kCSquare = 90;
-constexpr int kStable = 120;
-constexpr int kParity = 60;
-
 constexpr uint64_t kNotFileA = 0xFEFEFEFEFEFEFEFEull;
 constexpr uint64_t kNotFileH = 0x7F7F7F7F7F7F7F7Full;
 
@@ -37,13 +27,13 @@ constexpr CornerZone kZones[4] = {
     {Bit(63), Bit(54), Bit(55) | Bit(62)},
 };
 
-int ZoneScore(uint64_t own, uint64_t empty) {
+int ZoneScore(uint64_t own, uint64_t empty, const EvaluationWeights& w) {
     int score = 0;
     for (const CornerZone& z : kZones) {
         if (z.corner & own) {
-            score += kCorner;
+            score += w.corner;
         } else if (z.corner & empty) {
-            score -= kXSquare * PopCount(own & z.x) + kCSquare * PopCount(own & z.c);
+            score -= w.xSquare * PopCount(own & z.x) + w.cSquare * PopCount(own & z.c);
         }
     }
     return score;
@@ -51,22 +41,22 @@ int ZoneScore(uint64_t own, uint64_t empty) {
 
 }  // namespace
 
-int Evaluate(const Bitboard& b) {
+int Evaluate(const Bitboard& b, const EvaluationWeights& w) {
     const uint64_t empty = Empties(b);
     const int mobility =
         PopCount(LegalMoves(b.player, b.opponent)) - PopCount(LegalMoves(b.opponent, b.player));
     // Empty squares next to the opponent's discs are future moves.
     const int frontier =
         PopCount(Frontier(b.opponent, empty)) - PopCount(Frontier(b.player, empty));
-    int score = kMobility * mobility + kFrontier * frontier;
-    score += ZoneScore(b.player, empty) - ZoneScore(b.opponent, empty);
-    if ((b.player | b.opponent) & kCorners) {
-        score += kStable * (PopCount(StableDiscs(b.player, b.opponent)) -
-                            PopCount(StableDiscs(b.opponent, b.player)));
+    int score = w.mobility * mobility + w.frontier * frontier;
+    score += ZoneScore(b.player, empty, w) - ZoneScore(b.opponent, empty, w);
+    if (w.stable != 0 && ((b.player | b.opponent) & kCorners)) {
+        score += w.stable * (PopCount(StableDiscs(b.player, b.opponent)) -
+                             PopCount(StableDiscs(b.opponent, b.player)));
     }
     // With an odd number of empty squares the side to move has the last one.
     if (PopCount(empty) & 1) {
-        score += kParity;
+        score += w.parity;
     }
     return score;
 }

@@ -43,7 +43,8 @@ struct MoveList {
     }
 };
 
-void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first, MoveList* list) {
+void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
+                const EvaluationWeights& weights, MoveList* list) {
     while (moves != 0) {
         const int square = FirstSquare(moves);
         moves &= moves - 1;
@@ -52,7 +53,7 @@ void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first, MoveLis
         if (square == first) {
             key = kInfinity;
         } else if (depth >= 3) {
-            key = -Evaluate(Play(b, square, f));
+            key = -Evaluate(Play(b, square, f), weights);
         } else {
             key = kSquareValue[square];
         }
@@ -114,7 +115,7 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
         }
     }
     MoveList list;
-    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, &list);
+    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, &list);
     int alpha = -kInfinity;
     const int beta = kInfinity;
     for (int i = 0; i < list.count; ++i) {
@@ -155,7 +156,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta, bo
         return -Negamax(Passed(b), depth, -beta, -alpha, true);
     }
     if (depth <= 0) {
-        return Evaluate(b);
+        return Evaluate(b, weights_);
     }
     const int originalAlpha = alpha;
     int first = kPass;
@@ -176,7 +177,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta, bo
         }
     }
     MoveList list;
-    OrderMoves(b, moves, depth, first, &list);
+    OrderMoves(b, moves, depth, first, weights_, &list);
     int best = -kInfinity;
     int bestMove = list.squares[0];
     for (int i = 0; i < list.count; ++i) {

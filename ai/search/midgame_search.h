@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ai/search/bitboard.h"
+#include "ai/search/evaluation.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 
@@ -20,7 +21,9 @@ constexpr int kWinScore = 10000;
 class MidgameSearch {
   public:
     // The table may be null or empty; the search is then only slower.
-    explicit MidgameSearch(TranspositionTable* table) : table_(table) {}
+    explicit MidgameSearch(TranspositionTable* table,
+                           const EvaluationWeights& weights = kEvaluationWeights)
+        : table_(table), weights_(weights) {}
 
     // Deepens from 1 to maxDepth; stops early when the clock is limited and
     // a further iteration would not end in time. With an unlimited clock the
@@ -35,6 +38,7 @@ class MidgameSearch {
     bool OutOfTime();
 
     TranspositionTable* table_;
+    EvaluationWeights weights_;
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
     bool aborted_ = false;

@@ -47,7 +47,7 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     if (PopCount(moves) == 1) {
         return FirstSquare(moves);
     }
-    MidgameSearch midgame(&midgameTable_);
+    MidgameSearch midgame(&midgameTable_, settings_.weights);
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
         return midgame.Run(b, settings_.maxDepth, clock).move;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ai/search/bitboard.h"
+#include "ai/search/evaluation.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 #include "game/player.h"
@@ -20,6 +21,7 @@ struct SearchSettings {
     // 2^bits buckets of two entries each: about 3 MB and 12 MB.
     int midgameTableBits = 16;
     int endgameTableBits = 18;
+    EvaluationWeights weights = kEvaluationWeights;
 };
 
 // Looks ahead with alpha-beta search from the board it is handed: the
