@@ -21,7 +21,9 @@ constexpr uint64_t kClockInterval = 1024;
 constexpr int kWorst = -65;
 
 // From this many empty squares on, moves are also sorted by a shallow search
-// with the evaluation, deeper from the second number on.
+// with the evaluation (1 ply, 2 from the second number on). Its score, in
+// hundredths of a disc, joins the key divided by kSortDivisor, beside 16 for
+// each reply the opponent would have.
 constexpr int kSortBySearchEmpties = 12;
 constexpr int kDeeperSortEmpties = 18;
 constexpr int kSortDivisor = 16;
