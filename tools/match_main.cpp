@@ -17,10 +17,10 @@ namespace {
 // "depthD" is the search player without a clock, D plies deep, exact from 14
 // empty squares; "depthD-TERM" the same without one term of its evaluation,
 // "depthD+TERM" with that term weighing double.
-AIPlayer* CreateFixedDepth(const char* spec) {
+AIPlayer* CreateFixedDepth(const char* name) {
     char* end = nullptr;
-    const long depth = std::strtol(spec + 5, &end, 10);
-    if (end == spec + 5 || depth < 1 || depth > 60) {
+    const long depth = std::strtol(name + 5, &end, 10);
+    if (end == name + 5 || depth < 1 || depth > 60) {
         return nullptr;
     }
     SearchSettings settings;
