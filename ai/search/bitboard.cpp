@@ -28,17 +28,6 @@ inline uint64_t MovesAlong(uint64_t player, uint64_t through) {
     return Shift<kShift>(fill & through);
 }
 
-template <int kShift>
-inline uint64_t FlipsAlong(uint64_t from, uint64_t player, uint64_t through) {
-    uint64_t flips = 0;
-    uint64_t step = Shift<kShift>(from);
-    while (step & through) {
-        flips |= step;
-        step = Shift<kShift>(step);
-    }
-    return (step & player) ? flips : 0;
-}
-
 struct Lines {
     uint64_t masks[46];
     int count;
@@ -80,6 +69,48 @@ constexpr Lines MakeLines() {
 
 constexpr Lines kLines = MakeLines();
 
+// The squares from a square to the edge along each direction, the square
+// itself left out: towards higher squares (east, south-west, south,
+// south-east) and towards lower ones (west, north-east, north, north-west).
+struct Rays {
+    uint64_t up[4];
+    uint64_t down[4];
+};
+
+constexpr uint64_t Ray(int square, int dx, int dy) {
+    uint64_t ray = 0;
+    int x = square % 8 + dx;
+    int y = square / 8 + dy;
+    while (x >= 0 && x < 8 && y >= 0 && y < 8) {
+        ray |= uint64_t{1} << (y * 8 + x);
+        x += dx;
+        y += dy;
+    }
+    return ray;
+}
+
+struct RayTable {
+    Rays rays[64];
+};
+
+constexpr RayTable MakeRays() {
+    RayTable t{};
+    for (int s = 0; s < 64; ++s) {
+        t.rays[s].up[0] = Ray(s, 1, 0);
+        t.rays[s].up[1] = Ray(s, -1, 1);
+        t.rays[s].up[2] = Ray(s, 0, 1);
+        t.rays[s].up[3] = Ray(s, 1, 1);
+        t.rays[s].down[0] = Ray(s, -1, 0);
+        t.rays[s].down[1] = Ray(s, 1, -1);
+        t.rays[s].down[2] = Ray(s, 0, -1);
+        t.rays[s].down[3] = Ray(s, -1, -1);
+    }
+    return t;
+}
+
+constexpr RayTable kRayTable = MakeRays();
+constexpr const Rays* kRays = kRayTable.rays;
+
 }  // namespace
 
 uint64_t LegalMoves(uint64_t player, uint64_t opponent) {
@@ -92,12 +123,27 @@ uint64_t LegalMoves(uint64_t player, uint64_t opponent) {
 }
 
 uint64_t Flips(int square, uint64_t player, uint64_t opponent) {
-    const uint64_t from = Bit(square);
-    const uint64_t inner = opponent & kInnerFiles;
-    return FlipsAlong<1>(from, player, inner) | FlipsAlong<-1>(from, player, inner) |
-           FlipsAlong<8>(from, player, opponent) | FlipsAlong<-8>(from, player, opponent) |
-           FlipsAlong<9>(from, player, inner) | FlipsAlong<-9>(from, player, inner) |
-           FlipsAlong<7>(from, player, inner) | FlipsAlong<-7>(from, player, inner);
+    const Rays& rays = kRays[square];
+    uint64_t flips = 0;
+    // Towards higher squares the first square of a ray that holds no
+    // opponent's disc is its lowest such bit; towards lower ones, its highest.
+    for (int d = 0; d < 4; ++d) {
+        const uint64_t open = rays.up[d] & ~opponent;
+        const uint64_t first = open & (0 - open);
+        if (first & player) {
+            flips |= rays.up[d] & (first - 1);
+        }
+    }
+    for (int d = 0; d < 4; ++d) {
+        const uint64_t open = rays.down[d] & ~opponent;
+        if (open != 0) {
+            const uint64_t first = uint64_t{1} << (63 - __builtin_clzll(open));
+            if (first & player) {
+                flips |= rays.down[d] & ~((first << 1) - 1);
+            }
+        }
+    }
+    return flips;
 }
 
 uint64_t StableDiscs(uint64_t player, uint64_t opponent) {

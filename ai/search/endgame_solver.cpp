@@ -173,8 +173,9 @@ int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
     if (empties == 1) {
         return LastSquare(b, FirstSquare(Empties(b)));
     }
-    return empties <= kShallowEmpties ? Shallow(b, alpha, beta, empties, false)
-                                      : Deep(b, alpha, beta, empties);
+    return empties <= kShallowEmpties
+               ? Shallow(b, alpha, beta, empties, OddRegions(Empties(b)), false)
+               : Deep(b, alpha, beta, empties);
 }
 
 int EndgameSolver::LastSquare(const Bitboard& b, int square) {
@@ -191,10 +192,10 @@ int EndgameSolver::LastSquare(const Bitboard& b, int square) {
     return score;
 }
 
-int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, bool passed) {
+int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd,
+                           bool passed) {
     ++nodes_;
     const uint64_t open = Empties(b);
-    const uint64_t odd = OddRegions(open);
     int best = kWorst;
     for (uint64_t part : {open & odd, open & ~odd}) {
         while (part != 0) {
@@ -208,8 +209,10 @@ int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, 
                 continue;
             }
             const Bitboard child = Play(b, square, flips);
+            // Playing a square turns its quarter's parity.
             const int v = empties == 2 ? -LastSquare(child, FirstSquare(open & ~Bit(square)))
-                                       : -Shallow(child, -beta, -alpha, empties - 1, false);
+                                       : -Shallow(child, -beta, -alpha, empties - 1,
+                                                  odd ^ kTables.quadrant[square], false);
             if (v > best) {
                 best = v;
                 if (v > alpha) {
@@ -225,7 +228,7 @@ int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, 
         if (passed) {
             return FinalScore(b);
         }
-        return -Shallow(Passed(b), -beta, -alpha, empties, true);
+        return -Shallow(Passed(b), -beta, -alpha, empties, odd, true);
     }
     return best;
 }
@@ -323,7 +326,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
         const Bitboard child = Play(b, squares[i], flips[i]);
         int v;
         if (empties - 1 <= kShallowEmpties) {
-            v = -Shallow(child, -beta, -alpha, empties - 1, false);
+            v = -Shallow(child, -beta, -alpha, empties - 1, OddRegions(Empties(child)), false);
         } else if (i == 0) {
             v = -Deep(child, -beta, -alpha, empties - 1);
         } else {
