@@ -2,12 +2,15 @@
 
 #include <new>
 
-#include "ai/builtin_ai_provider.h"
+#include "ai/catalogue_providers.h"
 
-AIRegistry::AIRegistry() : providers(nullptr), providerCount(1), infoList(nullptr) {
+AIRegistry::AIRegistry()
+    : providers(nullptr), providerCount(CatalogueProviderCount()), infoList(nullptr) {
     providers = new (std::nothrow) IAIProvider*[providerCount];
     if (providers != nullptr) {
-        providers[0] = new (std::nothrow) BuiltinAIProvider();
+        for (int32_t i = 0; i < providerCount; ++i) {
+            providers[i] = CreateCatalogueProvider(i);
+        }
     }
     BuildInfoList();
 }

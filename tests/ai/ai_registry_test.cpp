@@ -8,6 +8,7 @@
 
 #include "ai/builtin_ai_provider.h"
 #include "ai/random_ai.h"
+#include "ai/search/search_ai.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ std::vector<Entry> Entries(const AIRegistry& registry) {
     return entries;
 }
 
+#ifndef SORVELT_SEARCH_AI
 TEST(AIRegistry, BuiltinCatalogueHasTheRandomPlayer) {
     AIRegistry registry;
     ASSERT_NE(registry.GetInfoList(), nullptr);
@@ -69,6 +71,34 @@ TEST(AIRegistry, CreatesByNumberOnly) {
         EXPECT_EQ(registry.CreateAIById(id), nullptr) << id;
     }
 }
+
+#else
+// The search build offers the search player after the built-in one.
+TEST(AIRegistry, SearchCatalogueHasRandomThenSearch) {
+    AIRegistry registry;
+    const std::vector<Entry> entries = Entries(registry);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].id, 1);
+    EXPECT_EQ(entries[0].name, "Random");
+    EXPECT_EQ(entries[0].description, "Select position at random.");
+    EXPECT_EQ(entries[1].id, 2);
+    EXPECT_EQ(entries[1].name, "Search");
+    EXPECT_EQ(entries[1].description, "Look ahead with alpha-beta search.");
+}
+
+TEST(AIRegistry, SearchCatalogueCreatesByNumberOnly) {
+    AIRegistry registry;
+    AIPlayer* random = registry.CreateAIById(1);
+    AIPlayer* search = registry.CreateAIById(2);
+    EXPECT_NE(dynamic_cast<RandomAI*>(random), nullptr);
+    EXPECT_NE(dynamic_cast<SearchAI*>(search), nullptr);
+    delete random;
+    delete search;
+    for (int32_t id : {0, 3, -1}) {
+        EXPECT_EQ(registry.CreateAIById(id), nullptr) << id;
+    }
+}
+#endif
 
 TEST(BuiltinAIProvider, NamesAreComparedExactly) {
     BuiltinAIProvider provider;

@@ -84,8 +84,13 @@ TEST(MatchAlloc, RegistryNumbersWhatItCouldMake) {
         }
         delete ai;
     });
+#ifndef SORVELT_SEARCH_AI
     // Array, provider, entry, name, description, then the player.
     EXPECT_EQ(clean, 6u);
+#else
+    // Array, two providers, entry, name and description for each, the player.
+    EXPECT_EQ(clean, 10u);
+#endif
 }
 
 TEST(MatchAlloc, CreatingTheSystemNeverCrashes) {

@@ -98,6 +98,22 @@ TEST(ComputerGame, RedoAtTheComputersPromptReplaysItsMove) {
     EXPECT_NE(text.find("一手Redoしました\n　ＡＢＣＤＥＦＧＨ"), std::string::npos);
 }
 
+#ifdef SORVELT_SEARCH_AI
+// The search build's number 2 is the search player; its reply follows the
+// rules like any computer player's.
+TEST(ComputerGame, TheSearchPlayerRepliesByTheRules) {
+    std::vector<Screen> s;
+    const std::string text = PersonAgainstComputer("1\n2\nd3\n\nu\nu\n", &s);
+    ASSERT_EQ(s.size(), 5u);
+    EXPECT_NE(text.find("1 : Random\n2 : Search\n"), std::string::npos);
+    EXPECT_EQ(s[1].heading, "プレイヤー2 (AI)の手番です");
+    EXPECT_EQ(CheckPlay(s), "");
+    EXPECT_NE(s[2].cells, s[1].cells);  // the search player's reply
+    EXPECT_EQ(s[3].cells, s[1].cells);
+    EXPECT_EQ(s[4].cells, s[0].cells);
+}
+#endif
+
 TEST(ComputerGame, ArgumentsAreIgnored) {
     const std::string input = "4\n1\n1\n";
     const RunResult plain = RunProgram(input);

@@ -32,6 +32,11 @@ int ShellStatus(int mainResult) {
 }
 
 RunResult RunProgram(const std::string& input, const std::vector<std::string>& args) {
+    return RunProgramAt(SORVELT_PROGRAM, input, args);
+}
+
+RunResult RunProgramAt(const std::string& program, const std::string& input,
+                       const std::vector<std::string>& args) {
     const std::string inPath = TempPath("input");
     const std::string outPath = TempPath("output");
     std::ofstream(inPath, std::ios::binary) << input;
@@ -53,7 +58,7 @@ RunResult RunProgram(const std::string& input, const std::vector<std::string>& a
                       "--show-leak-kinds=all",
                       "--errors-for-leak-kinds=all"};
     }
-    argStrings.push_back(SORVELT_PROGRAM);
+    argStrings.push_back(program);
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : argStrings) {

@@ -14,6 +14,9 @@ constexpr int kValgrindError = 99;
 
 // Runs the built program with the bytes as its standard input.
 RunResult RunProgram(const std::string& input, const std::vector<std::string>& args = {});
+// The same for another program of the build.
+RunResult RunProgramAt(const std::string& program, const std::string& input,
+                       const std::vector<std::string>& args = {});
 
 // The exit status a shell sees for a return value of main.
 int ShellStatus(int mainResult);

@@ -109,8 +109,21 @@ std::vector<std::string> TranscriptNames() {
 
 class TranscriptTest : public ::testing::TestWithParam<std::string> {};
 
+// A build whose catalogue differs keeps its own version of the transcripts
+// that show the catalogue.
+std::filesystem::path TranscriptPath(const std::string& name) {
+#ifdef SORVELT_TRANSCRIPT_VARIANTS
+    const std::filesystem::path variant =
+        std::filesystem::path(SORVELT_TRANSCRIPT_VARIANTS) / (name + ".txt");
+    if (std::filesystem::exists(variant)) {
+        return variant;
+    }
+#endif
+    return std::filesystem::path(SORVELT_TRANSCRIPTS) / (name + ".txt");
+}
+
 TEST_P(TranscriptTest, OutputAndStatusMatch) {
-    const Transcript t = Load(std::filesystem::path(SORVELT_TRANSCRIPTS) / (GetParam() + ".txt"));
+    const Transcript t = Load(TranscriptPath(GetParam()));
     const RunResult run = RunProgram(t.input);
     EXPECT_EQ(run.status, ShellStatus(t.status));
     const std::string expected = Utf8ToCp932(t.output);

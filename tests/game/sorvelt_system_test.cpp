@@ -14,6 +14,11 @@ namespace {
 
 const PlayerConfig kHuman{HUMAN, 0};
 const PlayerConfig kRandom{AI, 1};
+#ifndef SORVELT_SEARCH_AI
+constexpr int32_t kFirstMissingId = 2;
+#else
+constexpr int32_t kFirstMissingId = 3;  // the search player is 2
+#endif
 
 class SystemTest : public ::testing::Test {
   protected:
@@ -67,7 +72,7 @@ TEST_F(SystemTest, RefusedSetupLeavesNoPlayersAndTheOldConfiguration) {
     ASSERT_TRUE(system->SetupPlayers(&kHuman, &kHuman));
     const PlayerConfig refused[][2] = {
         {{AI, 0}, kHuman},
-        {kHuman, {AI, 2}},
+        {kHuman, {AI, kFirstMissingId}},
         {kHuman, {AI, -1}},
         {kHuman, {static_cast<PlayerKind>(0), 0}},
         {{static_cast<PlayerKind>(3), 1}, kHuman},

@@ -1,0 +1,60 @@
+#ifndef SORVELT_AI_SEARCH_BITBOARD_H
+#define SORVELT_AI_SEARCH_BITBOARD_H
+
+#include <cstdint>
+
+// A position as two 64-bit sets, seen from the side to move. Square s is
+// bit s with s = y * 8 + x: a1 is bit 0, h1 bit 7, a2 bit 8, h8 bit 63.
+struct Bitboard {
+    uint64_t player = 0;
+    uint64_t opponent = 0;
+};
+
+constexpr int kPass = 64;
+
+constexpr uint64_t kCorners = 0x8100000000000081ull;
+
+constexpr int PopCount(uint64_t bits) {
+    return __builtin_popcountll(bits);
+}
+
+inline int FirstSquare(uint64_t bits) {
+    return __builtin_ctzll(bits);
+}
+
+constexpr uint64_t Bit(int square) {
+    return uint64_t{1} << square;
+}
+
+inline uint64_t Empties(const Bitboard& b) {
+    return ~(b.player | b.opponent);
+}
+
+// The squares on which the side to move may play.
+uint64_t LegalMoves(uint64_t player, uint64_t opponent);
+
+// The discs that a disc of `player` on `square` turns; 0 when the square is
+// not a legal move (the square itself must be empty).
+uint64_t Flips(int square, uint64_t player, uint64_t opponent);
+
+// The position after the side to move plays `square`, which turns `flips`,
+// seen from the new side to move.
+inline Bitboard Play(const Bitboard& b, int square, uint64_t flips) {
+    return Bitboard{b.opponent ^ flips, b.player | flips | Bit(square)};
+}
+
+inline Bitboard Passed(const Bitboard& b) {
+    return Bitboard{b.opponent, b.player};
+}
+
+// Discs of `player` that no sequence of moves can turn any more (a safe
+// underestimate: whole filled lines and chains from the edges).
+uint64_t StableDiscs(uint64_t player, uint64_t opponent);
+
+// The final disc difference of a finished game for the side to move, as the
+// game counts it: empty squares belong to nobody.
+inline int FinalScore(const Bitboard& b) {
+    return PopCount(b.player) - PopCount(b.opponent);
+}
+
+#endif

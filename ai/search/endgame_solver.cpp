@@ -1,0 +1,358 @@
+#include "ai/search/endgame_solver.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "ai/search/evaluation.h"
+
+namespace {
+
+// Below this many empty squares the solve walks the empty squares directly,
+// odd regions first, without move lists or the table.
+constexpr int kShallowEmpties = 6;
+// From this many empty squares on, positions go into the table.
+constexpr int kTableEmpties = 8;
+// From this many on, the children are looked up before any is searched.
+constexpr int kEnhancedCutEmpties = 12;
+// Deep nodes between two looks at the clock: each carries a shallow subtree
+// of some tens of nodes, so this is well under a millisecond.
+constexpr uint64_t kClockInterval = 1024;
+
+constexpr int kWorst = -65;
+
+// From this many empty squares on, moves are also sorted by a shallow search
+// with the evaluation (1 ply, 2 from the second number on). Its score, in
+// hundredths of a disc, joins the key divided by kSortDivisor, beside 16 for
+// each reply the opponent would have.
+constexpr int kSortBySearchEmpties = 12;
+constexpr int kDeeperSortEmpties = 18;
+constexpr int kSortDivisor = 16;
+constexpr int kBig = 1 << 24;
+// The depth of the search that guesses the score before the solve.
+constexpr int kGuessDepth = 4;
+
+int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) {
+    if (depth == 0) {
+        return Evaluate(b);
+    }
+    uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (moves == 0) {
+        return -ShallowValue(Passed(b), depth - 1, -beta, -alpha);
+    }
+    int best = -kBig;
+    while (moves != 0) {
+        const int square = FirstSquare(moves);
+        moves &= moves - 1;
+        const uint64_t flips = Flips(square, b.player, b.opponent);
+        const int v = -ShallowValue(Play(b, square, flips), depth - 1, -beta, -alpha);
+        if (v > best) {
+            best = v;
+            if (v > alpha) {
+                alpha = v;
+                if (alpha >= beta) {
+                    break;
+                }
+            }
+        }
+    }
+    return best;
+}
+
+struct Tables {
+    uint64_t neighbours[64];
+    uint64_t quadrant[64];
+};
+
+constexpr Tables MakeTables() {
+    Tables t{};
+    for (int s = 0; s < 64; ++s) {
+        const int x = s % 8;
+        const int y = s / 8;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if ((dx != 0 || dy != 0) && nx >= 0 && nx < 8 && ny >= 0 && ny < 8) {
+                    t.neighbours[s] |= uint64_t{1} << (ny * 8 + nx);
+                }
+            }
+        }
+        const uint64_t q = 0x000000000F0F0F0Full << ((x >= 4 ? 4 : 0) + (y >= 4 ? 32 : 0));
+        t.quadrant[s] = q;
+    }
+    return t;
+}
+
+constexpr Tables kTables = MakeTables();
+
+// The squares of the quadrants that hold an odd number of empty squares: a
+// move there tends to keep the last move of the region.
+uint64_t OddRegions(uint64_t empties) {
+    uint64_t odd = 0;
+    for (uint64_t q : {0x000000000F0F0F0Full, 0x00000000F0F0F0F0ull, 0x0F0F0F0F00000000ull,
+                       0xF0F0F0F000000000ull}) {
+        if (PopCount(empties & q) & 1) {
+            odd |= q;
+        }
+    }
+    return odd;
+}
+
+}  // namespace
+
+EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock)
+    : table_(table), clock_(clock) {}
+
+bool EndgameSolver::OutOfTime() {
+    if (!aborted_ && clock_ != nullptr && (nodes_ % kClockInterval) == 0 && clock_->Expired()) {
+        aborted_ = true;
+    }
+    return aborted_;
+}
+
+SolveResult EndgameSolver::Solve(const Bitboard& b) {
+    SolveResult result;
+    const int empties = PopCount(Empties(b));
+    const uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (moves == 0) {
+        result.score =
+            LegalMoves(b.opponent, b.player) == 0 ? FinalScore(b) : -Score(Passed(b), -64, 64);
+        result.complete = !aborted_;
+        return result;
+    }
+    int squares[32];
+    uint64_t flips[32];
+    const int count = OrderMoves(b, moves, empties, kPass, squares, flips);
+    result.move = squares[0];
+    // Null-window searches converge on the score from a guess; each proves
+    // less than a search with a wide window would.
+    int guess = ShallowValue(b, kGuessDepth, -kBig, kBig) / kDiscValue;
+    guess = guess < -64 ? -64 : guess > 64 ? 64 : guess;
+    int lower = -64;
+    int upper = 64;
+    while (lower < upper && !aborted_) {
+        const int beta = guess == lower ? guess + 1 : guess;
+        int best = kWorst;
+        int bestMove = squares[0];
+        for (int i = 0; i < count && best < beta; ++i) {
+            const int v = -Score(Play(b, squares[i], flips[i]), -beta, -beta + 1);
+            if (aborted_) {
+                break;
+            }
+            if (v > best) {
+                best = v;
+                bestMove = squares[i];
+            }
+        }
+        if (aborted_) {
+            break;
+        }
+        guess = best;
+        if (best >= beta) {
+            lower = best;
+            result.move = bestMove;
+            // The move that proved the bound goes first next time.
+            for (int i = 1; i < count && squares[0] != bestMove; ++i) {
+                std::swap(squares[i], squares[0]);
+                std::swap(flips[i], flips[0]);
+            }
+        } else {
+            upper = best;
+        }
+    }
+    result.score = lower;
+    result.complete = !aborted_;
+    return result;
+}
+
+int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
+    const int empties = PopCount(Empties(b));
+    if (empties == 0) {
+        return FinalScore(b);
+    }
+    if (empties == 1) {
+        return LastSquare(b, FirstSquare(Empties(b)));
+    }
+    return empties <= kShallowEmpties
+               ? Shallow(b, alpha, beta, empties, OddRegions(Empties(b)), false)
+               : Deep(b, alpha, beta, empties);
+}
+
+int EndgameSolver::LastSquare(const Bitboard& b, int square) {
+    ++nodes_;
+    const int score = 2 * PopCount(b.player) - 63;
+    uint64_t flips = Flips(square, b.player, b.opponent);
+    if (flips != 0) {
+        return score + 2 * PopCount(flips) + 1;
+    }
+    flips = Flips(square, b.opponent, b.player);
+    if (flips != 0) {
+        return score - 2 * PopCount(flips) - 1;
+    }
+    return score;
+}
+
+int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd,
+                           bool passed) {
+    ++nodes_;
+    const uint64_t open = Empties(b);
+    int best = kWorst;
+    for (uint64_t part : {open & odd, open & ~odd}) {
+        while (part != 0) {
+            const int square = FirstSquare(part);
+            part &= part - 1;
+            if ((kTables.neighbours[square] & b.opponent) == 0) {
+                continue;
+            }
+            const uint64_t flips = Flips(square, b.player, b.opponent);
+            if (flips == 0) {
+                continue;
+            }
+            const Bitboard child = Play(b, square, flips);
+            // Playing a square turns its quarter's parity.
+            const int v = empties == 2 ? -LastSquare(child, FirstSquare(open & ~Bit(square)))
+                                       : -Shallow(child, -beta, -alpha, empties - 1,
+                                                  odd ^ kTables.quadrant[square], false);
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    alpha = v;
+                    if (alpha >= beta) {
+                        return best;
+                    }
+                }
+            }
+        }
+    }
+    if (best == kWorst) {
+        if (passed) {
+            return FinalScore(b);
+        }
+        return -Shallow(Passed(b), -beta, -alpha, empties, odd, true);
+    }
+    return best;
+}
+
+int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first,
+                              int* squares, uint64_t* flips) {
+    int keys[32];
+    int count = 0;
+    const uint64_t odd = OddRegions(Empties(b));
+    while (moves != 0) {
+        const int square = FirstSquare(moves);
+        moves &= moves - 1;
+        const uint64_t f = Flips(square, b.player, b.opponent);
+        const Bitboard child = Play(b, square, f);
+        // Fastest first: the fewer replies, the sooner a cut-off; corners
+        // the opponent could take weigh double.
+        const uint64_t replies = LegalMoves(child.player, child.opponent);
+        int key = -16 * (PopCount(replies) + PopCount(replies & kCorners));
+        if (empties >= kSortBySearchEmpties) {
+            key -= ShallowValue(child, empties >= kDeeperSortEmpties ? 2 : 1, -kBig, kBig) /
+                   kSortDivisor;
+        }
+        if (Bit(square) & kCorners) {
+            key += 8;
+        }
+        if (Bit(square) & odd) {
+            key += 4;
+        }
+        if (square == first) {
+            key = 1 << 20;
+        }
+        int i = count++;
+        while (i > 0 && keys[i - 1] < key) {
+            keys[i] = keys[i - 1];
+            squares[i] = squares[i - 1];
+            flips[i] = flips[i - 1];
+            --i;
+        }
+        keys[i] = key;
+        squares[i] = square;
+        flips[i] = f;
+    }
+    return count;
+}
+
+int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
+    ++nodes_;
+    if (OutOfTime()) {
+        return 0;
+    }
+    const uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (moves == 0) {
+        if (LegalMoves(b.opponent, b.player) == 0) {
+            return FinalScore(b);
+        }
+        return -Deep(Passed(b), -beta, -alpha, empties);
+    }
+    // The opponent's stable discs stay his: that caps the score.
+    if (alpha >= 64 - 2 * PopCount(b.opponent)) {
+        const int cap = 64 - 2 * PopCount(StableDiscs(b.opponent, b.player));
+        if (cap <= alpha) {
+            return cap;
+        }
+        beta = cap < beta ? cap : beta;
+    }
+    const int originalAlpha = alpha;
+    int first = kPass;
+    const bool useTable = empties >= kTableEmpties && table_ != nullptr;
+    if (useTable) {
+        if (const TTEntry* e = table_->Find(b)) {
+            if (e->lower >= beta) {
+                return e->lower;
+            }
+            if (e->upper <= alpha) {
+                return e->upper;
+            }
+            first = e->move;
+        }
+    }
+    int squares[32];
+    uint64_t flips[32];
+    const int count = OrderMoves(b, moves, empties, first, squares, flips);
+    if (useTable && empties >= kEnhancedCutEmpties) {
+        // A child already known to be bad enough for the opponent cuts at once.
+        for (int i = 0; i < count; ++i) {
+            const TTEntry* e = table_->Find(Play(b, squares[i], flips[i]));
+            if (e != nullptr && -e->upper >= beta) {
+                return -e->upper;
+            }
+        }
+    }
+    int best = kWorst;
+    int bestMove = squares[0];
+    for (int i = 0; i < count; ++i) {
+        const Bitboard child = Play(b, squares[i], flips[i]);
+        int v;
+        if (empties - 1 <= kShallowEmpties) {
+            v = -Shallow(child, -beta, -alpha, empties - 1, OddRegions(Empties(child)), false);
+        } else if (i == 0) {
+            v = -Deep(child, -beta, -alpha, empties - 1);
+        } else {
+            v = -Deep(child, -alpha - 1, -alpha, empties - 1);
+            if (v > alpha && v < beta) {
+                v = -Deep(child, -beta, -alpha, empties - 1);
+            }
+        }
+        if (aborted_) {
+            return 0;
+        }
+        if (v > best) {
+            best = v;
+            bestMove = squares[i];
+            if (v > alpha) {
+                alpha = v;
+                if (alpha >= beta) {
+                    break;
+                }
+            }
+        }
+    }
+    if (useTable) {
+        const int lower = best > originalAlpha ? best : -64;
+        const int upper = best < beta ? best : 64;
+        table_->Store(b, empties, lower, upper, bestMove);
+    }
+    return best;
+}

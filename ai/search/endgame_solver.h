@@ -1,0 +1,45 @@
+#ifndef SORVELT_AI_SEARCH_ENDGAME_SOLVER_H
+#define SORVELT_AI_SEARCH_ENDGAME_SOLVER_H
+
+#include <cstdint>
+
+#include "ai/search/bitboard.h"
+#include "ai/search/search_clock.h"
+#include "ai/search/transposition_table.h"
+
+struct SolveResult {
+    int score = 0;          // final disc difference for the side to move
+    int move = kPass;       // best square, or kPass when the side must pass
+    bool complete = false;  // false when the clock ran out first
+};
+
+// The exact solve: the final disc difference with perfect play by both sides.
+class EndgameSolver {
+  public:
+    // The table may be null or empty; the solve is then only slower.
+    EndgameSolver(TranspositionTable* table, const SearchClock* clock);
+
+    SolveResult Solve(const Bitboard& b);
+    // The exact score when it lies inside (alpha, beta); otherwise a bound on
+    // the side it fell (fail-soft).
+    int Score(const Bitboard& b, int alpha, int beta);
+
+    uint64_t Nodes() const { return nodes_; }
+    bool Aborted() const { return aborted_; }
+
+  private:
+    int Deep(const Bitboard& b, int alpha, int beta, int empties);
+    // `odd` holds the quarters of the board with an odd number of empty squares.
+    int Shallow(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd, bool passed);
+    int LastSquare(const Bitboard& b, int square);
+    int OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first, int* squares,
+                   uint64_t* flips);
+    bool OutOfTime();
+
+    TranspositionTable* table_;
+    const SearchClock* clock_;
+    uint64_t nodes_ = 0;
+    bool aborted_ = false;
+};
+
+#endif

@@ -1,0 +1,214 @@
+#include "ai/search/midgame_search.h"
+
+#include "ai/search/evaluation.h"
+
+namespace {
+
+constexpr int kInfinity = 30000;
+constexpr uint64_t kClockInterval = 1024;
+// An iteration takes a few times as long as the one before: start another
+// only while this share of the budget is left unused.
+constexpr int64_t kNextIterationPercent = 30;
+
+// Square values for ordering at the last plies, where evaluating every child
+// costs more than it saves.
+constexpr int kSquareValue[64] = {
+    20, -3, 11, 8,  8,  11, -3, 20,  //
+    -3, -7, -4, 1,  1,  -4, -7, -3,  //
+    11, -4, 2,  2,  2,  2,  -4, 11,  //
+    8,  1,  2,  -3, -3, 2,  1,  8,   //
+    8,  1,  2,  -3, -3, 2,  1,  8,   //
+    11, -4, 2,  2,  2,  2,  -4, 11,  //
+    -3, -7, -4, 1,  1,  -4, -7, -3,  //
+    20, -3, 11, 8,  8,  11, -3, 20,
+};
+
+struct MoveList {
+    int squares[32];
+    uint64_t flips[32];
+    int keys[32];
+    int count = 0;
+
+    void Add(int square, uint64_t f, int key) {
+        int i = count++;
+        while (i > 0 && keys[i - 1] < key) {
+            squares[i] = squares[i - 1];
+            flips[i] = flips[i - 1];
+            keys[i] = keys[i - 1];
+            --i;
+        }
+        squares[i] = square;
+        flips[i] = f;
+        keys[i] = key;
+    }
+};
+
+void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
+                const EvaluationWeights& weights, MoveList* list) {
+    while (moves != 0) {
+        const int square = FirstSquare(moves);
+        moves &= moves - 1;
+        const uint64_t f = Flips(square, b.player, b.opponent);
+        int key;
+        if (square == first) {
+            key = kInfinity;
+        } else if (depth >= 3) {
+            key = -Evaluate(Play(b, square, f), weights);
+        } else {
+            key = kSquareValue[square];
+        }
+        list->Add(square, f, key);
+    }
+}
+
+int TerminalScore(const Bitboard& b) {
+    const int diff = FinalScore(b);
+    const int bonus = diff > 0 ? kWinScore : diff < 0 ? -kWinScore : 0;
+    return diff * kDiscValue + bonus;
+}
+
+}  // namespace
+
+bool MidgameSearch::OutOfTime() {
+    if (!aborted_ && (nodes_ % kClockInterval) == 0 && clock_->Expired()) {
+        aborted_ = true;
+    }
+    return aborted_;
+}
+
+SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
+    clock_ = &clock;
+    aborted_ = false;
+    SearchResult result;
+    const uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (moves == 0) {
+        return result;
+    }
+    result.move = FirstSquare(moves);
+    const int empties = PopCount(Empties(b));
+    for (int depth = 1; depth <= maxDepth; ++depth) {
+        int move = kPass;
+        const int score = Root(b, depth, &move);
+        if (move != kPass) {
+            // Even a cut-short iteration has searched its best move fully.
+            result.move = move;
+            result.score = score;
+            result.depth = depth;
+        }
+        if (aborted_ || depth >= empties) {
+            break;
+        }
+        if (clock.IsLimited() &&
+            clock.ElapsedMicros() * 100 > clock.BudgetMicros() * kNextIterationPercent) {
+            break;
+        }
+    }
+    return result;
+}
+
+int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
+    ++nodes_;
+    int first = kPass;
+    if (table_ != nullptr) {
+        if (const TTEntry* e = table_->Find(b)) {
+            first = e->move;
+        }
+    }
+    MoveList list;
+    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, &list);
+    int alpha = -kInfinity;
+    const int beta = kInfinity;
+    for (int i = 0; i < list.count; ++i) {
+        const Bitboard child = Play(b, list.squares[i], list.flips[i]);
+        int v;
+        if (i == 0) {
+            v = -Negamax(child, depth - 1, -beta, -alpha, false);
+        } else {
+            v = -Negamax(child, depth - 1, -alpha - 1, -alpha, false);
+            if (v > alpha && !aborted_) {
+                v = -Negamax(child, depth - 1, -beta, -alpha, false);
+            }
+        }
+        if (aborted_) {
+            break;
+        }
+        if (v > alpha) {
+            alpha = v;
+            *bestMove = list.squares[i];
+        }
+    }
+    if (!aborted_ && table_ != nullptr && *bestMove != kPass) {
+        table_->Store(b, depth, alpha, alpha, *bestMove);
+    }
+    return alpha;
+}
+
+int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta, bool passed) {
+    ++nodes_;
+    if (OutOfTime()) {
+        return 0;
+    }
+    const uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (moves == 0) {
+        if (passed || LegalMoves(b.opponent, b.player) == 0) {
+            return TerminalScore(b);
+        }
+        return -Negamax(Passed(b), depth, -beta, -alpha, true);
+    }
+    if (depth <= 0) {
+        return Evaluate(b, weights_);
+    }
+    const int originalAlpha = alpha;
+    int first = kPass;
+    if (table_ != nullptr) {
+        if (const TTEntry* e = table_->Find(b)) {
+            if (e->depth >= depth) {
+                if (e->lower >= beta) {
+                    return e->lower;
+                }
+                if (e->upper <= alpha) {
+                    return e->upper;
+                }
+                if (e->lower == e->upper) {
+                    return e->lower;
+                }
+            }
+            first = e->move;
+        }
+    }
+    MoveList list;
+    OrderMoves(b, moves, depth, first, weights_, &list);
+    int best = -kInfinity;
+    int bestMove = list.squares[0];
+    for (int i = 0; i < list.count; ++i) {
+        const Bitboard child = Play(b, list.squares[i], list.flips[i]);
+        int v;
+        if (i == 0) {
+            v = -Negamax(child, depth - 1, -beta, -alpha, false);
+        } else {
+            v = -Negamax(child, depth - 1, -alpha - 1, -alpha, false);
+            if (v > alpha && v < beta && !aborted_) {
+                v = -Negamax(child, depth - 1, -beta, -alpha, false);
+            }
+        }
+        if (aborted_) {
+            return 0;
+        }
+        if (v > best) {
+            best = v;
+            bestMove = list.squares[i];
+            if (v > alpha) {
+                alpha = v;
+                if (alpha >= beta) {
+                    break;
+                }
+            }
+        }
+    }
+    if (table_ != nullptr) {
+        const int lower = best > originalAlpha ? best : -kInfinity;
+        const int upper = best < beta ? best : kInfinity;
+        table_->Store(b, depth, lower, upper, bestMove);
+    }
+    return best;
+}

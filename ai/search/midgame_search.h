@@ -1,0 +1,47 @@
+#ifndef SORVELT_AI_SEARCH_MIDGAME_SEARCH_H
+#define SORVELT_AI_SEARCH_MIDGAME_SEARCH_H
+
+#include <cstdint>
+
+#include "ai/search/bitboard.h"
+#include "ai/search/evaluation.h"
+#include "ai/search/search_clock.h"
+#include "ai/search/transposition_table.h"
+
+struct SearchResult {
+    int move = kPass;  // kPass when the side to move has no square
+    int score = 0;     // evaluation units (hundredths of a disc)
+    int depth = 0;     // the deepest iteration that decided the move
+};
+
+// A finished game scores beyond every evaluation, by its disc difference.
+constexpr int kWinScore = 10000;
+
+// Iterative-deepening principal-variation search with a transposition table.
+class MidgameSearch {
+  public:
+    // The table may be null or empty; the search is then only slower.
+    explicit MidgameSearch(TranspositionTable* table,
+                           const EvaluationWeights& weights = kEvaluationWeights)
+        : table_(table), weights_(weights) {}
+
+    // Deepens from 1 to maxDepth; stops early when the clock is limited and
+    // a further iteration would not end in time. With an unlimited clock the
+    // result depends on the position and maxDepth alone.
+    SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
+
+    uint64_t Nodes() const { return nodes_; }
+
+  private:
+    int Root(const Bitboard& b, int depth, int* bestMove);
+    int Negamax(const Bitboard& b, int depth, int alpha, int beta, bool passed);
+    bool OutOfTime();
+
+    TranspositionTable* table_;
+    EvaluationWeights weights_;
+    const SearchClock* clock_ = nullptr;
+    uint64_t nodes_ = 0;
+    bool aborted_ = false;
+};
+
+#endif

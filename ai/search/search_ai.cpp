@@ -1,0 +1,89 @@
+#include "ai/search/search_ai.h"
+
+#include <new>
+
+#include "ai/search/endgame_solver.h"
+#include "ai/search/midgame_search.h"
+#include "ai/search/search_clock.h"
+
+namespace {
+
+// The searches stop this share (1/n) of the budget before its end.
+constexpr int64_t kStopMarginShare = 32;
+// Before the exact solve, a shallow search finds a move to fall back on.
+constexpr int kFallbackDepth = 4;
+
+Position SquarePosition(int square) {
+    return Position{square % 8, square / 8};
+}
+
+}  // namespace
+
+AIPlayer* CreateSearchAI() {
+    return new (std::nothrow) SearchAI();
+}
+
+bool SearchAI::ReadBoard(Bitboard* b) {
+    if (board == nullptr || !IsColour(disc)) {
+        return false;
+    }
+    for (int square = 0; square < 64; ++square) {
+        const Position pos = SquarePosition(square);
+        Disc cell = EMPTY;
+        if (!board->GetCell(&pos, &cell)) {
+            return false;
+        }
+        if (cell == disc) {
+            b->player |= Bit(square);
+        } else if (cell != EMPTY) {
+            b->opponent |= Bit(square);
+        }
+    }
+    return true;
+}
+
+int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
+    const uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (PopCount(moves) == 1) {
+        return FirstSquare(moves);
+    }
+    MidgameSearch midgame(&midgameTable_, settings_.weights);
+    if (PopCount(Empties(b)) > settings_.exactEmpties) {
+        return midgame.Run(b, settings_.maxDepth, clock).move;
+    }
+    const int fallback = midgame.Run(b, kFallbackDepth, SearchClock()).move;
+    EndgameSolver solver(&endgameTable_, &clock);
+    const SolveResult solved = solver.Solve(b);
+    return solved.complete ? solved.move : fallback;
+}
+
+void SearchAI::GetMove(Position* position, bool* isPass) {
+    if (position == nullptr || isPass == nullptr) {
+        return;
+    }
+    // The budget covers everything the move costs, reading the board included;
+    // the searches stop a little early, for what comes after a look at the
+    // clock and for a busy machine.
+    const SearchClock clock(settings_.budgetMicros - settings_.budgetMicros / kStopMarginShare);
+    Bitboard b;
+    if (!ReadBoard(&b)) {
+        return;
+    }
+    if (LegalMoves(b.player, b.opponent) == 0) {
+        if (!board->HasLegalMove(disc)) {
+            *isPass = true;
+        }
+        return;
+    }
+    if ((!midgameTable_.IsAllocated() && !midgameTable_.Allocate(settings_.midgameTableBits)) ||
+        (!endgameTable_.IsAllocated() && !endgameTable_.Allocate(settings_.endgameTableBits))) {
+        return;
+    }
+    // Nothing learnt on an earlier move may sway this one.
+    midgameTable_.Clear();
+    endgameTable_.Clear();
+    const Position chosen = SquarePosition(ChooseSquare(b, clock));
+    if (board->CanPlace(&chosen, disc)) {
+        *position = chosen;
+    }
+}

@@ -1,0 +1,52 @@
+#ifndef SORVELT_AI_SEARCH_SEARCH_AI_H
+#define SORVELT_AI_SEARCH_SEARCH_AI_H
+
+#include <cstdint>
+
+#include "ai/search/bitboard.h"
+#include "ai/search/evaluation.h"
+#include "ai/search/search_clock.h"
+#include "ai/search/transposition_table.h"
+#include "game/player.h"
+
+// The time one move may take.
+constexpr int64_t kMoveBudgetMicros = 1000000;
+// From this many empty squares on, the player solves the game exactly.
+constexpr int kExactSolveEmpties = 18;
+
+struct SearchSettings {
+    int64_t budgetMicros = kMoveBudgetMicros;  // 0: no limit
+    int maxDepth = 60;
+    int exactEmpties = kExactSolveEmpties;
+    // 2^bits buckets of two entries each: about 3 MB and 12 MB.
+    int midgameTableBits = 16;
+    int endgameTableBits = 18;
+    EvaluationWeights weights = kEvaluationWeights;
+};
+
+// Looks ahead with alpha-beta search from the board it is handed: the
+// middle game by iterative deepening against the clock, the end exactly.
+// Without a time limit its move depends on the position alone.
+class SearchAI : public AIPlayer {
+  public:
+    SearchAI() = default;
+    explicit SearchAI(const SearchSettings& settings) : settings_(settings) {}
+    ~SearchAI() override = default;
+
+    // Writes nothing (a refused turn) when the board cannot be read or the
+    // tables cannot be allocated.
+    void GetMove(Position* position, bool* isPass) override;
+
+  private:
+    bool ReadBoard(Bitboard* b);
+    int ChooseSquare(const Bitboard& b, const SearchClock& clock);
+
+    SearchSettings settings_;
+    TranspositionTable midgameTable_;
+    TranspositionTable endgameTable_;
+};
+
+// The creation function of the catalogue row "Search"; null when out of memory.
+AIPlayer* CreateSearchAI();
+
+#endif

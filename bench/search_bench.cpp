@@ -1,0 +1,67 @@
+// Speed of the search player's exact solver and of its middle-game search.
+#include <benchmark/benchmark.h>
+
+#include "ai/search/endgame_solver.h"
+#include "ai/search/midgame_search.h"
+#include "ai/search/search_clock.h"
+#include "ai/search/transposition_table.h"
+#include "tools/position_line.h"
+
+namespace {
+
+// Reached in games of the search player against the two-ply one.
+const char* const kEndgames[] = {
+    // 18 empties, white to move, loses by 28 with e7.
+    "-OOOOOOO--OXXXXXOOOXOOOO-OOXOOO-XOOXOO--XXOXOO--XOXX------OOO--- O",
+    // 18 empties, black to move, loses by 56 with h2.
+    "-----O-O----XXO-----XOOO--XXOOOO-XXOOOOOXXOOXOOOXOOOOOOOXOOOOOOO X",
+};
+
+// A middle game between two two-ply players: 36 empty squares, black to move.
+const char* const kMidgame = "--O-X-O-X-OOXX--XOOXO-X-XOXOO---XOOOO---XO-------OX------------- X";
+
+Bitboard Load(const char* line) {
+    PositionLine p;
+    std::string error;
+    ParsePositionLine(line, &p, &error);
+    return p.board;
+}
+
+void BM_Solve(benchmark::State& state) {
+    const Bitboard b = Load(kEndgames[state.range(0)]);
+    TranspositionTable table;
+    table.Allocate(20);
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        table.Clear();
+        const SearchClock unlimited;
+        EndgameSolver solver(&table, &unlimited);
+        benchmark::DoNotOptimize(solver.Solve(b));
+        nodes += solver.Nodes();
+    }
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_Solve)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_MidgameFixedDepth(benchmark::State& state) {
+    const Bitboard b = Load(kMidgame);
+    TranspositionTable table;
+    table.Allocate(16);
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        table.Clear();
+        MidgameSearch search(&table);
+        benchmark::DoNotOptimize(search.Run(b, static_cast<int>(state.range(0)), SearchClock()));
+        nodes += search.Nodes();
+    }
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MidgameFixedDepth)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,75 @@
+#include "ai/search/bitboard.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/move_record.h"
+#include "tests/ai/search/random_position.h"
+#include "tests/support/board_text.h"
+
+namespace {
+
+// The engine's board is the rule book: every square's legality and every
+// turned disc must agree with it, in positions of every stage.
+TEST(Bitboard, MovesAndFlipsAgreeWithTheEngine) {
+    std::mt19937 rng(2024);
+    int positions = 0;
+    for (int round = 0; round < 40; ++round) {
+        for (int empties = 58; empties >= 2; empties -= 4) {
+            Board board;
+            Disc toMove = EMPTY;
+            if (!PlayRandomly(&rng, empties, &board, &toMove)) {
+                continue;
+            }
+            ++positions;
+            const Bitboard b = ToBitboard(board, toMove);
+            const uint64_t moves = LegalMoves(b.player, b.opponent);
+            for (int square = 0; square < 64; ++square) {
+                const Position pos{square % 8, square / 8};
+                const bool legal = board.CanPlace(&pos, toMove);
+                ASSERT_EQ((moves & Bit(square)) != 0, legal) << SqName(pos) << " in\n"
+                                                             << BoardText(&board);
+                if (!legal) {
+                    if ((Empties(b) & Bit(square)) != 0) {
+                        EXPECT_EQ(Flips(square, b.player, b.opponent), 0u) << SqName(pos);
+                    }
+                    continue;
+                }
+                Board after = board;
+                delete after.ApplyMove(&pos, toMove);
+                const Bitboard played = Play(b, square, Flips(square, b.player, b.opponent));
+                const Bitboard expected = ToBitboard(after, Opponent(toMove));
+                ASSERT_EQ(played.player, expected.player) << SqName(pos);
+                ASSERT_EQ(played.opponent, expected.opponent) << SqName(pos);
+            }
+        }
+    }
+    EXPECT_GT(positions, 400);
+}
+
+TEST(Bitboard, NoMoveWrapsAroundTheEdge) {
+    // Black on h1 and white on a2 lie next to each other in bit order only.
+    Bitboard b;
+    b.player = Bit(7);
+    b.opponent = Bit(8) | Bit(9);
+    EXPECT_EQ(LegalMoves(b.player, b.opponent), 0u);
+    b.player = Bit(0);  // a1 .. c2 diagonal is real
+    b.opponent = Bit(9);
+    EXPECT_EQ(LegalMoves(b.player, b.opponent), Bit(18));
+}
+
+TEST(StableDiscs, CornersAndFilledEdgesButNothingLoose) {
+    Board board;
+    const char* const rows[8] = {"xxxxxxxo", "x.......", "x.......", "o.......",
+                                 "........", "........", "...ox...", "........"};
+    SetBoard(&board, rows);
+    const Bitboard b = ToBitboard(board, BLACK);
+    // Row 1 is filled, so all of it holds; down the a-file the chain from
+    // the corner holds a2 and a3.
+    const uint64_t expected = 0x7Full | Bit(8) | Bit(16);
+    EXPECT_EQ(StableDiscs(b.player, b.opponent), expected);
+    EXPECT_EQ(StableDiscs(b.opponent, b.player), Bit(7));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "ai/search/endgame_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/move_record.h"
+#include "tests/ai/search/random_position.h"
+#include "tests/support/board_text.h"
+
+namespace {
+
+// Plain alpha-beta on the engine's own board and rules: the final disc
+// difference for `toMove`, nothing shared with the solver.
+int Minimax(Board* board, Disc toMove, int alpha, int beta, bool passed) {
+    uint32_t count = 0;
+    Position* moves = nullptr;
+    board->ListLegalMoves(toMove, &count, &moves);
+    if (count == 0) {
+        delete[] moves;
+        if (passed) {
+            int32_t black = 0;
+            int32_t white = 0;
+            board->CountDiscs(&black, &white);
+            return toMove == BLACK ? black - white : white - black;
+        }
+        return -Minimax(board, Opponent(toMove), -beta, -alpha, true);
+    }
+    int best = -65;
+    for (uint32_t i = 0; i < count && best < beta; ++i) {
+        MoveRecord* record = board->ApplyMove(&moves[i], toMove);
+        const int v =
+            -Minimax(board, Opponent(toMove), -beta, -(best > alpha ? best : alpha), false);
+        board->RevertMove(record);
+        delete record;
+        best = v > best ? v : best;
+    }
+    delete[] moves;
+    return best;
+}
+
+std::string Name(int square) {
+    return SqName(Position{square % 8, square / 8});
+}
+
+SolveResult SolveOn(const Board& board, Disc toMove) {
+    TranspositionTable table;
+    EXPECT_TRUE(table.Allocate(12));
+    const SearchClock unlimited;
+    EndgameSolver solver(&table, &unlimited);
+    return solver.Solve(ToBitboard(board, toMove));
+}
+
+struct HandBuilt {
+    const char* what;
+    const char* rows[8];
+    Disc toMove;
+    const char* move;
+    int score;
+};
+
+// Each has exactly one winning move; the others lose.
+const HandBuilt kHandBuilt[] = {
+    {"the corner a1 wins by 10; h2 and g2 lose by 6 and 4",
+     {".oxxxxx.", "oooxox..", "ooxoxxoo", "ooooxoxx", "ooooxoxx", "oxoxooxx", "ooxoxoxx",
+      "oxxxxxxx"},
+     BLACK,
+     "a1",
+     10},
+    {"f1, alone in its quarter, keeps the last move there and wins by 14; g8 and h6 share "
+     "theirs and lose",
+     {"oxxxx.xx", "ooooxoxx", "ooooxxox", "ooxxxooo", "oxoxoooo", "xxxoooo.", ".xoxoooo",
+      "xxxxxo.o"},
+     BLACK,
+     "f1",
+     14},
+    {"c6 leaves black without a move, and white plays on to win by 6; a1 and a3 lose",
+     {".xxxxxxx", "oxxoooxx", ".xoxoxox", "xxxxxoxx", "xxoxoxxx", "xx.xxoxx", "xxxxxxox",
+      "oooooooo"},
+     WHITE,
+     "c6",
+     6},
+};
+
+TEST(EndgameSolver, FindsTheOneWinningMove) {
+    for (const HandBuilt& h : kHandBuilt) {
+        Board board;
+        SetBoard(&board, h.rows);
+        const SolveResult result = SolveOn(board, h.toMove);
+        EXPECT_TRUE(result.complete) << h.what;
+        EXPECT_EQ(Name(result.move), h.move) << h.what;
+        EXPECT_EQ(result.score, h.score) << h.what;
+        EXPECT_EQ(Minimax(&board, h.toMove, -64, 64, false), h.score) << h.what;
+    }
+}
+
+TEST(EndgameSolver, ScoresTheEndAsTheGameCountsIt) {
+    Board board;
+    // Black takes b1 with c1 and white is wiped out, with 61 squares empty
+    // that count for nobody.
+    const char* const rows[8] = {"xo......", "........", "........", "........",
+                                 "........", "........", "........", "........"};
+    SetBoard(&board, rows);
+    SolveResult result = SolveOn(board, BLACK);
+    EXPECT_EQ(Name(result.move), "c1");
+    EXPECT_EQ(result.score, 3);
+    // White has nothing to play: a pass, then black's c1.
+    result = SolveOn(board, WHITE);
+    EXPECT_EQ(result.move, kPass);
+    EXPECT_EQ(result.score, -3);
+}
+
+// Random positions, small enough for the plain search in the test.
+TEST(EndgameSolver, AgreesWithPlainMinimax) {
+    std::mt19937 rng(77);
+    const struct {
+        int empties;
+        int positions;
+    } plan[] = {{1, 10}, {2, 10}, {3, 10}, {5, 12}, {7, 12}, {9, 8}, {11, 3}, {14, 1}};
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(14));
+    for (const auto& step : plan) {
+        for (int done = 0; done < step.positions;) {
+            Board board;
+            Disc toMove = EMPTY;
+            if (!PlayRandomly(&rng, step.empties, &board, &toMove)) {
+                continue;
+            }
+            ++done;
+            const int expected = Minimax(&board, toMove, -64, 64, false);
+            const Bitboard b = ToBitboard(board, toMove);
+            table.Clear();
+            const SearchClock unlimited;
+            EndgameSolver solver(&table, &unlimited);
+            const SolveResult result = solver.Solve(b);
+            ASSERT_EQ(result.score, expected) << BoardText(&board);
+            // The move must reach that score.
+            const Position pos{result.move % 8, result.move / 8};
+            MoveRecord* record = board.ApplyMove(&pos, toMove);
+            ASSERT_NE(record, nullptr) << Name(result.move);
+            EXPECT_EQ(-Minimax(&board, Opponent(toMove), -64, 64, false), expected);
+            delete record;
+            // Narrow windows bound the score from the right side.
+            EndgameSolver again(nullptr, &unlimited);
+            EXPECT_EQ(again.Score(b, expected - 1, expected + 1), expected);
+            EXPECT_GE(again.Score(b, expected - 3, expected - 1), expected - 1);
+            EXPECT_LE(again.Score(b, expected + 1, expected + 3), expected + 1);
+        }
+    }
+}
+
+TEST(EndgameSolver, StopsWhenTheClockRunsOut) {
+    std::mt19937 rng(3);
+    Board board;
+    Disc toMove = EMPTY;
+    while (!PlayRandomly(&rng, 24, &board, &toMove)) {
+    }
+    const SearchClock spent(1);  // a microsecond, gone before the first look
+    EndgameSolver solver(nullptr, &spent);
+    const SolveResult result = solver.Solve(ToBitboard(board, toMove));
+    EXPECT_FALSE(result.complete);
+    EXPECT_TRUE(solver.Aborted());
+    EXPECT_LT(solver.Nodes(), 100000u);
+}
+
+}  // namespace

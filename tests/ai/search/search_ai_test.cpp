@@ -1,0 +1,162 @@
+#include "ai/search/search_ai.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "ai/search/search_ai_provider.h"
+#include "tests/ai/search/random_position.h"
+#include "tests/support/board_text.h"
+
+namespace {
+
+// Small tables and no clock: quick, and the move depends on the position only.
+SearchSettings Quick(int depth, int exactEmpties) {
+    SearchSettings s;
+    s.budgetMicros = 0;
+    s.maxDepth = depth;
+    s.exactEmpties = exactEmpties;
+    s.midgameTableBits = 8;
+    s.endgameTableBits = 8;
+    return s;
+}
+
+struct Move {
+    Position pos;
+    bool isPass = false;
+    bool written = false;
+};
+
+Move Ask(AIPlayer* ai, Board* board, Disc disc) {
+    ai->board = board;
+    ai->disc = disc;
+    Move m;
+    m.pos = Position{-1, -1};
+    ai->GetMove(&m.pos, &m.isPass);
+    m.written = m.isPass || m.pos.x != -1;
+    return m;
+}
+
+TEST(SearchAI, AlwaysPlaysALegalSquareOrPasses) {
+    std::mt19937 rng(11);
+    SearchAI ai(Quick(2, 6));
+    int moves = 0;
+    int passes = 0;
+    for (int round = 0; moves + passes < 3000; ++round) {
+        Board board;
+        Disc toMove = EMPTY;
+        if (!PlayRandomly(&rng, 2 + round % 57, &board, &toMove)) {
+            continue;
+        }
+        // Every so often the other side, which may have to pass.
+        const Disc disc = round % 5 == 0 ? Opponent(toMove) : toMove;
+        const Move m = Ask(&ai, &board, disc);
+        ASSERT_TRUE(m.written) << BoardText(&board);
+        if (board.HasLegalMove(disc)) {
+            ASSERT_FALSE(m.isPass) << BoardText(&board);
+            ASSERT_TRUE(board.CanPlace(&m.pos, disc)) << SqName(m.pos) << " in\n"
+                                                      << BoardText(&board);
+            ++moves;
+        } else {
+            ASSERT_TRUE(m.isPass) << BoardText(&board);
+            ++passes;
+        }
+    }
+    EXPECT_GT(passes, 0);  // the pass path was taken
+}
+
+TEST(SearchAI, TheSameMoveForTheSamePositionWithoutAClock) {
+    std::mt19937 rng(5);
+    for (int empties : {44, 30, 20, 12}) {
+        Board board;
+        Disc toMove = EMPTY;
+        while (!PlayRandomly(&rng, empties, &board, &toMove)) {
+        }
+        SearchAI first(Quick(5, 12));
+        SearchAI second(Quick(5, 12));
+        const Move a = Ask(&first, &board, toMove);
+        // A search in between leaves nothing behind that changes the answer.
+        Board other;
+        Ask(&first, &other, BLACK);
+        const Move b = Ask(&first, &board, toMove);
+        const Move c = Ask(&second, &board, toMove);
+        EXPECT_EQ(SqName(a.pos), SqName(b.pos)) << empties;
+        EXPECT_EQ(SqName(a.pos), SqName(c.pos)) << empties;
+    }
+}
+
+TEST(SearchAI, SolvesTheEndExactly) {
+    Board board;
+    // a1 wins by 10; h2 and g2 lose (the solver's tests show the scores).
+    const char* const rows[8] = {".oxxxxx.", "oooxox..", "ooxoxxoo", "ooooxoxx",
+                                 "ooooxoxx", "oxoxooxx", "ooxoxoxx", "oxxxxxxx"};
+    SetBoard(&board, rows);
+    SearchAI ai(Quick(1, 18));
+    EXPECT_EQ(SqName(Ask(&ai, &board, BLACK).pos), "a1");
+}
+
+TEST(SearchAI, TakesTheCornerThatIsOffered) {
+    Board board;
+    // Black can take a1, turning the diagonal up to f6, or play in the open.
+    const char* const rows[8] = {"........", ".o......", "..o.....", "...ox...",
+                                 "...xo...", "....xx..", "........", "........"};
+    SetBoard(&board, rows);
+    SearchAI ai(Quick(4, 0));
+    const Move m = Ask(&ai, &board, BLACK);
+    EXPECT_EQ(SqName(m.pos), "a1");
+}
+
+TEST(SearchAI, AnExpiredClockStillGivesALegalSquare) {
+    std::mt19937 rng(8);
+    SearchSettings s = Quick(60, 18);
+    s.budgetMicros = 1;
+    SearchAI ai(s);
+    for (int empties : {50, 30, 16}) {
+        Board board;
+        Disc toMove = EMPTY;
+        while (!PlayRandomly(&rng, empties, &board, &toMove)) {
+        }
+        const Move m = Ask(&ai, &board, toMove);
+        EXPECT_TRUE(board.CanPlace(&m.pos, toMove)) << empties;
+    }
+}
+
+TEST(SearchAI, WithoutABoardOrTargetsItDecidesNothing) {
+    SearchAI ai(Quick(2, 4));
+    Position pos;
+    bool isPass = false;
+    ai.GetMove(&pos, &isPass);  // not seated
+    EXPECT_FALSE(isPass);
+    EXPECT_EQ(pos.x, 0);
+    Board board;
+    ai.board = &board;
+    ai.disc = BLACK;
+    ai.GetMove(nullptr, &isPass);
+    ai.GetMove(&pos, nullptr);
+    EXPECT_FALSE(isPass);
+    ai.disc = EMPTY;
+    ai.GetMove(&pos, &isPass);
+    EXPECT_FALSE(isPass);
+    EXPECT_EQ(pos.x, 0);
+    EXPECT_EQ(pos.y, 0);
+    EXPECT_FALSE(ai.SetMove(&pos));
+}
+
+TEST(SearchAIProvider, OffersTheSearchPlayerByItsExactName) {
+    SearchAIProvider provider;
+    IAIInfo* list = provider.CreateInfoList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_STREQ(list->GetName(), "Search");
+    EXPECT_STREQ(list->GetDescription(), "Look ahead with alpha-beta search.");
+    EXPECT_EQ(list->GetNext(), nullptr);
+    EXPECT_EQ(list->GetId(), 0);
+    delete list;
+    AIPlayer* ai = provider.CreateAI("Search");
+    EXPECT_NE(dynamic_cast<SearchAI*>(ai), nullptr);
+    delete ai;
+    for (const char* name : {"search", "Random", "Search ", ""}) {
+        EXPECT_EQ(provider.CreateAI(name), nullptr) << name;
+    }
+}
+
+}  // namespace

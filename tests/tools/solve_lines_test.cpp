@@ -1,0 +1,76 @@
+#include "tools/solve_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tools/position_line.h"
+
+namespace {
+
+// Black to move takes b1 with c1 and wipes white out.
+const std::string kWipeOut = "XO-------------------------------------------------------------- X";
+
+TEST(PositionLine, ReadsBothSpellingsAndTheSideToMove) {
+    PositionLine p;
+    std::string error;
+    ASSERT_TRUE(ParsePositionLine(kWipeOut + "\r", &p, &error)) << error;
+    EXPECT_TRUE(p.blackToMove);
+    EXPECT_EQ(p.board.player, Bit(0));
+    EXPECT_EQ(p.board.opponent, Bit(1));
+    std::string other = "*O" + std::string(61, '.') + "o O";
+    ASSERT_TRUE(ParsePositionLine(other, &p, &error)) << error;
+    EXPECT_FALSE(p.blackToMove);
+    EXPECT_EQ(p.board.player, Bit(1) | Bit(63));
+    EXPECT_EQ(p.board.opponent, Bit(0));
+    EXPECT_EQ(FormatPositionLine(p), "XO" + std::string(61, '-') + "O O");
+}
+
+TEST(PositionLine, SaysWhatIsWrong) {
+    const struct {
+        std::string line;
+        const char* says;
+    } table[] = {
+        {kWipeOut.substr(0, 63), "only 63 squares"},
+        {"XZ" + kWipeOut.substr(2), "square 2 is 'Z'"},
+        {kWipeOut.substr(0, 64), "followed by a space and the side to move"},
+        {kWipeOut.substr(0, 64) + "X", "followed by a space"},
+        {kWipeOut.substr(0, 64) + " B", "the side to move is 'B'"},
+        {kWipeOut + " X", "followed by a space and the side to move"},
+    };
+    for (const auto& row : table) {
+        PositionLine p;
+        std::string error;
+        EXPECT_FALSE(ParsePositionLine(row.line, &p, &error)) << row.line;
+        EXPECT_NE(error.find(row.says), std::string::npos) << error;
+    }
+}
+
+TEST(SolveLines, AMalformedLineIsReportedAndTheOthersSolved) {
+    std::istringstream in("# a comment, then a blank line\n\n" + kWipeOut + "\n" +
+                          kWipeOut.substr(0, 40) + "\n" + kWipeOut.substr(0, 65) + "O\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(8));
+    EXPECT_EQ(SolveLines(in, out, err, &table, true), 1);
+    EXPECT_EQ(err.str(), "line 4: only 40 squares; a position has 64\n");
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("line 3: 62 empties, X to move: best c1, score +3, ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nline 5: 62 empties, O to move: best pass, score -3, "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("plain alpha-beta +3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("DISAGREES"), std::string::npos) << text;
+}
+
+TEST(SolveLines, EveryGoodLineGivesZero) {
+    std::istringstream in(kWipeOut + "\n");
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(SolveLines(in, out, err, nullptr, false), 0);
+    EXPECT_EQ(err.str(), "");
+}
+
+}  // namespace

@@ -1,0 +1,173 @@
+// Plays computer players against each other and reports the results, and
+// how long the first player's moves took.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "ai/random_ai.h"
+#include "ai/search/search_ai.h"
+#include "tools/match_game.h"
+#include "tools/two_ply_ai.h"
+
+namespace {
+
+// "depthD" is the search player without a clock, D plies deep, exact from 14
+// empty squares; "depthD-TERM" the same without one term of its evaluation,
+// "depthD+TERM" with that term weighing double.
+AIPlayer* CreateFixedDepth(const char* name) {
+    char* end = nullptr;
+    const long depth = std::strtol(name + 5, &end, 10);
+    if (end == name + 5 || depth < 1 || depth > 60) {
+        return nullptr;
+    }
+    SearchSettings settings;
+    settings.budgetMicros = 0;
+    settings.maxDepth = static_cast<int>(depth);
+    settings.exactEmpties = 14;
+    EvaluationWeights& w = settings.weights;
+    const struct {
+        const char* name;
+        int* weight;
+    } terms[] = {{"mobility", &w.mobility}, {"frontier", &w.frontier}, {"corner", &w.corner},
+                 {"xsquare", &w.xSquare},   {"csquare", &w.cSquare},   {"stable", &w.stable},
+                 {"parity", &w.parity}};
+    if (*end == '-' || *end == '+') {
+        bool known = false;
+        for (const auto& term : terms) {
+            if (std::strcmp(end + 1, term.name) == 0) {
+                *term.weight = *end == '-' ? 0 : 2 * *term.weight;
+                known = true;
+            }
+        }
+        if (!known) {
+            return nullptr;
+        }
+    } else if (*end != '\0') {
+        return nullptr;
+    }
+    return new SearchAI(settings);
+}
+
+AIPlayer* Create(const char* name) {
+    if (std::strcmp(name, "search") == 0) {
+        return CreateSearchAI();
+    }
+    if (std::strncmp(name, "depth", 5) == 0) {
+        return CreateFixedDepth(name);
+    }
+    if (std::strcmp(name, "random") == 0) {
+        return CreateRandomAI();
+    }
+    if (std::strcmp(name, "twoply") == 0) {
+        return new TwoPlyAI();
+    }
+    return nullptr;
+}
+
+// The position as a line for the solve tool.
+std::string PositionLine(const Board& board, Disc toMove) {
+    std::string line;
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const int32_t cell = board.cells[Board::Index(x, y)];
+            line += cell == BLACK ? 'X' : cell == WHITE ? 'O' : '-';
+        }
+    }
+    return line + (toMove == BLACK ? " X" : " O");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int saveEmpties = -1;
+    FILE* saveTo = nullptr;
+    if (argc >= 4 && std::strcmp(argv[1], "--save") == 0) {
+        saveEmpties = std::atoi(argv[2]);
+        saveTo = std::fopen(argv[3], "a");
+        if (saveTo == nullptr) {
+            std::fprintf(stderr, "match: cannot write %s\n", argv[3]);
+            return 2;
+        }
+        argc -= 3;
+        argv += 3;
+    }
+    if (argc < 4 || argc > 6) {
+        std::fprintf(stderr,
+                     "usage: match [--save EMPTIES FILE] PLAYER PLAYER GAMES [SEED] "
+                     "[RANDOM_PLIES]\n"
+                     "  PLAYER is search, random, twoply, depthD (the search player D plies\n"
+                     "  deep without a clock), depthD-TERM or depthD+TERM (without one\n"
+                     "  evaluation term, or with it weighing double: mobility, frontier,\n"
+                     "  corner, xsquare, csquare, stable, parity).\n"
+                     "  The first takes black in the\n"
+                     "  odd games and white in the even ones. RANDOM_PLIES opening moves\n"
+                     "  are random, the same for each pair of games. --save appends to FILE\n"
+                     "  each position reached with EMPTIES empty squares.\n");
+        return 2;
+    }
+    const int games = std::atoi(argv[3]);
+    const unsigned seed = argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : 1;
+    const int randomPlies = argc > 5 ? std::atoi(argv[5]) : 0;
+    std::unique_ptr<AIPlayer> first(Create(argv[1]));
+    std::unique_ptr<AIPlayer> second(Create(argv[2]));
+    if (first == nullptr || second == nullptr) {
+        std::fprintf(stderr, "match: unknown player\n");
+        return 2;
+    }
+    // The random player seeds the shared generator when it is made.
+    std::srand(seed);
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    int refused = 0;
+    int64_t longest = 0;
+    int64_t total = 0;
+    int moves = 0;
+    std::mt19937 openings(seed);
+    std::mt19937 rng;
+    for (int game = 0; game < games; ++game) {
+        const bool firstIsBlack = game % 2 == 0;
+        if (firstIsBlack) {
+            rng.seed(openings());
+        }
+        std::mt19937 opening = rng;
+        const TurnWatcher save = [&](const Board& board, Disc toMove) {
+            int32_t black = 0;
+            int32_t white = 0;
+            Board copy = board;
+            copy.CountDiscs(&black, &white);
+            if (saveTo != nullptr && 64 - black - white == saveEmpties) {
+                std::fprintf(saveTo, "%s\n", PositionLine(board, toMove).c_str());
+            }
+        };
+        AIPlayer* blackPlayer = firstIsBlack ? first.get() : second.get();
+        AIPlayer* whitePlayer = firstIsBlack ? second.get() : first.get();
+        const GameRecord r = PlayGame(blackPlayer, whitePlayer, randomPlies, &opening, save);
+        const int seat = firstIsBlack ? 0 : 1;
+        const int own = firstIsBlack ? r.black : r.white;
+        const int other = firstIsBlack ? r.white : r.black;
+        wins += own > other;
+        draws += own == other;
+        losses += own < other;
+        refused += r.refused;
+        longest = r.longestMicros[seat] > longest ? r.longestMicros[seat] : longest;
+        total += r.totalMicros[seat];
+        moves += r.moves[seat];
+        std::printf("game %d: %s as %s %d - %d%s; its longest move %.3f s\n", game + 1, argv[1],
+                    firstIsBlack ? "black" : "white", own, other, r.refused ? " (refused)" : "",
+                    static_cast<double>(r.longestMicros[seat]) / 1e6);
+        std::fflush(stdout);
+    }
+    std::printf(
+        "%s against %s: %d won, %d drawn, %d lost, %d refused; %d moves, longest %.3f s, "
+        "mean %.3f s\n",
+        argv[1], argv[2], wins, draws, losses, refused, moves, static_cast<double>(longest) / 1e6,
+        moves > 0 ? static_cast<double>(total) / moves / 1e6 : 0.0);
+    if (saveTo != nullptr) {
+        std::fclose(saveTo);
+    }
+    return refused > 0 ? 1 : 0;
+}
