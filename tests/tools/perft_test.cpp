@@ -20,16 +20,24 @@ TEST(Perft, MatchesThePublishedCountsAndRestoresTheBoard) {
 
 TEST(Perft, PassUsesAPlyAndAFinishedGameIsOneLeaf) {
     Board board;
-    // White cannot move; black can, once (a1 takes b1).
-    const char* const rows[kBoardSize] = {".ox.....", "........", "........", "........",
-                                          "........", "........", "........", "........"};
+    // White cannot move; black can, at f1 or f8, and after each black move
+    // white must pass again.
+    const char* const rows[kBoardSize] = {"......ox", "........", "........", "........",
+                                          "........", "........", "........", "......ox"};
     SetBoard(&board, rows);
-    uint64_t leaves = 0;
-    ASSERT_TRUE(Perft(&board, WHITE, 1, &leaves));
-    EXPECT_EQ(leaves, 1u);  // the pass
-    leaves = 0;
-    ASSERT_TRUE(Perft(&board, WHITE, 5, &leaves));
-    EXPECT_EQ(leaves, 1u);  // pass, a1, then nobody can move
+    const struct {
+        int depth;
+        uint64_t leaves;
+    } cases[] = {
+        {1, 1},  // the pass
+        {2, 2},  // pass, then f1 or f8
+        {5, 2},  // pass, f1, pass, f8 (or the other way), then nobody can move
+    };
+    for (const auto& c : cases) {
+        uint64_t leaves = 0;
+        ASSERT_TRUE(Perft(&board, WHITE, c.depth, &leaves));
+        EXPECT_EQ(leaves, c.leaves) << "depth " << c.depth;
+    }
 }
 
 }  // namespace
