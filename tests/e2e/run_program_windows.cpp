@@ -60,11 +60,10 @@ class ScratchFile {
     HANDLE handle() const { return handle_; }
 
     void Write(const std::string& bytes) {
+        const DWORD size = static_cast<DWORD>(bytes.size());
         DWORD written = 0;
-        if (!bytes.empty() &&
-            (!WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written,
-                        nullptr) ||
-             written != bytes.size())) {
+        if (size > 0 &&
+            (!WriteFile(handle_, bytes.data(), size, &written, nullptr) || written != size)) {
             throw std::runtime_error("cannot write the input");
         }
         Rewind();
