@@ -48,6 +48,11 @@ void BeginConsoleRun() {
     if (!IsConsole(STD_OUTPUT_HANDLE)) {
         return;
     }
+    // Written a byte at a time, a double-byte character reaches the console
+    // in halves, which it may not put together; the dialogue flushes before
+    // every read.
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     gOutputCodePage = GetConsoleOutputCP();
     gInputCodePage = GetConsoleCP();
     InterlockedExchange(&gCodePagesSet, 1);
