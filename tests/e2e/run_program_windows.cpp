@@ -93,11 +93,16 @@ int ShellStatus(int mainResult) {
 }
 
 RunResult RunProgram(const std::string& input, const std::vector<std::string>& args) {
+    return RunProgramAt(SORVELT_PROGRAM, input, args);
+}
+
+RunResult RunProgramAt(const std::string& path, const std::string& input,
+                       const std::vector<std::string>& args) {
     ScratchFile in("input");
     ScratchFile out("output");
     in.Write(input);
 
-    const std::wstring program = Widen(SORVELT_PROGRAM);
+    const std::wstring program = Widen(path);
     std::wstring commandLine = Quote(program);
     for (const std::string& a : args) {
         commandLine += L' ' + Quote(Widen(a));
@@ -112,7 +117,7 @@ RunResult RunProgram(const std::string& input, const std::vector<std::string>& a
     PROCESS_INFORMATION process = {};
     if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
                         nullptr, &startup, &process)) {
-        throw std::runtime_error(std::string("cannot start ") + SORVELT_PROGRAM);
+        throw std::runtime_error("cannot start " + path);
     }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 0;
