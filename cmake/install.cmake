@@ -1,5 +1,13 @@
 # What `cmake --install` puts on a machine: the programs, the manual page and
 # the documentation. Tests, benchmarks, tools and libraries stay in the build.
+
+if(WIN32)
+    # A folder to play from: the program with the README beside it.
+    install(TARGETS sorvelt RUNTIME DESTINATION .)
+    install(FILES README.md DESTINATION .)
+    return()
+endif()
+
 include(GNUInstallDirs)
 
 # Debian names the documentation folder after the package, in lower case.

@@ -1,5 +1,6 @@
 # Binary packages of what the install rules deliver: a Debian package and a
-# plain archive for other distributions (`cpack --preset default`).
+# plain archive for other distributions (`cpack --preset default`), or in the
+# Windows build a ZIP (`cpack --preset windows`).
 set(SORVELT_MAINTAINER "Sorvelt maintainers <maintainers@sorvelt.example>"
     CACHE STRING "Maintainer line of the packages")
 
@@ -22,7 +23,10 @@ endif()
 # Built with debug information; the packages carry the programs without it.
 set(CPACK_STRIP_FILES ON)
 
-if(NOT WIN32)
+if(WIN32)
+    # For Windows players: a ZIP of one folder, to unpack and play from.
+    set(CPACK_GENERATOR ZIP)
+else()
     set(CPACK_GENERATOR DEB TGZ)
 endif()
 

@@ -6,7 +6,9 @@
 
 struct RunResult {
     std::string output;  // standard output, raw bytes
-    int status = -1000;  // exit status as the shell sees it (0..255), or -signal
+    // The exit status as the parent sees it: on POSIX 0..255 (main's value
+    // modulo 256) or -signal, on Windows main's value itself.
+    int status = -1000;
 };
 
 // The exit status of a run in which valgrind found a fault.
@@ -18,7 +20,7 @@ RunResult RunProgram(const std::string& input, const std::vector<std::string>& a
 RunResult RunProgramAt(const std::string& program, const std::string& input,
                        const std::vector<std::string>& args = {});
 
-// The exit status a shell sees for a return value of main.
+// The exit status the parent sees for a return value of main.
 int ShellStatus(int mainResult);
 
 #endif

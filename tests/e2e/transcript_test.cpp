@@ -6,12 +6,14 @@
 //   # comments
 //   status: N          (the value main returns; -9 is 247 to the shell)
 //   input:
-//   one line of input per line; \r is a carriage return, \c at the end
-//   of the last line leaves its line feed off
+//   one line of input per line; \r is a carriage return, \xHH the byte
+//   of two hex digits, \c at the end of the last line leaves its line
+//   feed off
 //   output:
 //   the expected output, to the end of the file
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,6 +44,10 @@ std::string Unescape(const std::string& line, bool* lineFeed) {
         const char c = line[++i];
         if (c == 'r') {
             bytes += '\r';
+        } else if (c == 'x' && i + 2 < line.size() && std::isxdigit(line[i + 1]) &&
+                   std::isxdigit(line[i + 2])) {
+            bytes += static_cast<char>(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+            i += 2;
         } else if (c == 'c' && i + 1 == line.size()) {
             *lineFeed = false;
         } else {

@@ -5,11 +5,7 @@
 #include <functional>
 #include <string>
 
-// A stream that reads the bytes; the caller closes it.
-FILE* InputStream(const std::string& bytes);
-
-// What `write` writes into a stream, as raw bytes.
-std::string Capture(const std::function<void(FILE* out)>& write);
+#include "tests/support/byte_stream.h"
 
 struct ConsoleRun {
     int status = 1;

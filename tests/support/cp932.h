@@ -3,8 +3,9 @@
 
 #include <string>
 
-// Conversions through the C library's iconv; they throw when a byte sequence
-// does not convert, so that a wrong byte cannot pass unnoticed.
+// Conversions through the system's own tables (iconv, or Windows' code page
+// functions); they throw when a byte sequence does not convert, so that a
+// wrong byte cannot pass unnoticed.
 std::string Cp932ToUtf8(const std::string& cp932);
 std::string Utf8ToCp932(const std::string& utf8);
 
