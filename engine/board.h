@@ -19,7 +19,7 @@ class IBoard {
     virtual ~IBoard() = default;
 };
 
-class Board : public IBoard {
+class Board final : public IBoard {
   public:
     Board();
 

@@ -12,7 +12,8 @@
 // A checked system whose computer players draw from a generator seeded by the
 // fuzzer, not by the clock, so that an input plays the same game on every
 // run. The random player seeds the process-wide generator when it is made,
-// inside SetupPlayers; the seed is set again right after.
+// inside SetupPlayers; the seed is set again right after. Nothing draws from
+// the generator before a set-up has seated players.
 class SeededSystem : public CheckedSystem {
   public:
     SeededSystem(ISorveltSystem* real, unsigned seed)
@@ -21,9 +22,7 @@ class SeededSystem : public CheckedSystem {
                             std::fprintf(stderr, "invariant violated: %s\n", violation.c_str());
                             std::abort();
                         }),
-          seed_(seed) {
-        std::srand(seed_);
-    }
+          seed_(seed) {}
 
     bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) override {
         const bool ok = CheckedSystem::SetupPlayers(black, white);

@@ -72,9 +72,17 @@ bool CheckedSystem::ReadPly(int32_t index, Ply* ply) {
     return history->GetMove(&ply->position, &ply->disc, &ply->isPass, index);
 }
 
+const Board* CheckedSystem::OwnBoard(IBoard* board) {
+    if (board != castBoard_) {
+        castBoard_ = board;
+        ownBoard_ = dynamic_cast<const Board*>(board);
+    }
+    return ownBoard_;
+}
+
 CheckedSystem::Cells CheckedSystem::ReadCells() {
     IBoard* board = real_->GetBoard();
-    if (const auto* cellsOf = dynamic_cast<const Board*>(board)) {
+    if (const Board* cellsOf = OwnBoard(board)) {
         return CellsOf(*cellsOf);  // one copy instead of a call per square
     }
     Cells cells{};
@@ -97,26 +105,33 @@ void CheckedSystem::CheckBoard(const char* after) {
     if (board == nullptr || history == nullptr) {
         return;
     }
+    // Start the copy afresh from the history, if it can be replayed at all;
+    // the boards are put in words only when they differ.
+    plies_.clear();
+    boards_.clear();
+    Board replay;
+    boards_.push_back(CellsOf(replay));
+    Ply ply;
+    bool replayed = true;
+    for (int32_t i = 0; ReadPly(i, &ply); ++i) {
+        if (!Play(&replay, ply)) {
+            replayed = false;
+            break;
+        }
+        plies_.push_back(ply);
+        boards_.push_back(CellsOf(replay));
+    }
+    if (replayed && ReadCells() == boards_.back()) {
+        synced_ = true;
+        return;
+    }
     const std::string expected = ReplayLive(history);
     const std::string actual = BoardText(board);
     if (actual != expected) {
         report_(std::string("after ") + after + " the board is\n" + actual +
                 "but the history gives\n" + expected);
     }
-    // Start the copy afresh from the history, if it can be replayed at all.
-    plies_.clear();
-    boards_.clear();
-    Board replay;
-    boards_.push_back(CellsOf(replay));
-    Ply ply;
-    for (int32_t i = 0; ReadPly(i, &ply); ++i) {
-        if (!Play(&replay, ply)) {
-            return;
-        }
-        plies_.push_back(ply);
-        boards_.push_back(CellsOf(replay));
-    }
-    synced_ = true;
+    synced_ = replayed;
 }
 
 bool CheckedSystem::Follow(const char* after) {
@@ -213,7 +228,12 @@ std::string CheckedSystem::RefusedText(const Before& before) {
 bool CheckedSystem::SameOlderRecords() {
     // Through the interface each record below the top costs a walk from the
     // newest; the history's own list gives them all in one walk.
-    const auto* history = dynamic_cast<const MoveHistory*>(real_->GetHistory());
+    IMoveHistory* asked = real_->GetHistory();
+    if (asked != castHistory_) {
+        castHistory_ = asked;
+        ownHistory_ = dynamic_cast<const MoveHistory*>(asked);
+    }
+    const MoveHistory* history = ownHistory_;
     if (history == nullptr) {
         return true;  // left to the replay when the wrapper is deleted
     }

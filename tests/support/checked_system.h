@@ -75,6 +75,9 @@ class CheckedSystem : public ISorveltSystem {
     bool SameOlderRecords();
     bool ReadPly(int32_t index, Ply* ply);
     Cells ReadCells();
+    // The engine's own board and history behind the interfaces, if they are
+    // those; asked of the type system once per object.
+    const Board* OwnBoard(IBoard* board);
     std::string RefusedText(const Before& before);
 
     ISorveltSystem* real_;
@@ -82,6 +85,10 @@ class CheckedSystem : public ISorveltSystem {
     std::vector<Ply> plies_;     // the live records, oldest first
     std::vector<Cells> boards_;  // boards_[k]: the board after k live records
     bool synced_ = false;        // whether the copy follows the history
+    IBoard* castBoard_ = nullptr;
+    const Board* ownBoard_ = nullptr;
+    IMoveHistory* castHistory_ = nullptr;
+    const MoveHistory* ownHistory_ = nullptr;
 };
 
 #endif
