@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ai/search/evaluation.h"
+#include "ai/search/move_order.h"
 
 namespace {
 
@@ -260,16 +261,7 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
         if (square == first) {
             key = 1 << 20;
         }
-        int i = count++;
-        while (i > 0 && keys[i - 1] < key) {
-            keys[i] = keys[i - 1];
-            squares[i] = squares[i - 1];
-            flips[i] = flips[i - 1];
-            --i;
-        }
-        keys[i] = key;
-        squares[i] = square;
-        flips[i] = f;
+        InsertByKey(square, f, key, count++, squares, flips, keys);
     }
     return count;
 }

@@ -1,6 +1,7 @@
 #include "ai/search/midgame_search.h"
 
 #include "ai/search/evaluation.h"
+#include "ai/search/move_order.h"
 
 namespace {
 
@@ -30,16 +31,7 @@ struct MoveList {
     int count = 0;
 
     void Add(int square, uint64_t f, int key) {
-        int i = count++;
-        while (i > 0 && keys[i - 1] < key) {
-            squares[i] = squares[i - 1];
-            flips[i] = flips[i - 1];
-            keys[i] = keys[i - 1];
-            --i;
-        }
-        squares[i] = square;
-        flips[i] = f;
-        keys[i] = key;
+        InsertByKey(square, f, key, count++, squares, flips, keys);
     }
 };
 
