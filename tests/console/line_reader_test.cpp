@@ -2,29 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include <string>
 #include <vector>
 
+#include "tests/console/read_lines.h"
 #include "tests/support/console_run.h"
 
 namespace {
 
-// Reads lines from the bytes with a 16-byte buffer, as the console does,
-// until ReadLine reports the end.
+// Reads lines from the bytes until ReadLine reports the end.
 std::vector<std::string> ReadAll(const std::string& bytes) {
     FILE* in = InputStream(bytes);
-    std::vector<std::string> lines;
-    char buffer[16];
-    for (int guard = 0; guard < 100; ++guard) {
-        std::memset(buffer, 'Z', sizeof buffer);
-        if (!ReadLine(in, buffer, sizeof buffer)) {
-            EXPECT_STREQ(buffer, "");
-            break;
-        }
-        lines.emplace_back(buffer);
-    }
+    std::vector<std::string> lines = ReadLines(in);
     std::fclose(in);
     return lines;
 }

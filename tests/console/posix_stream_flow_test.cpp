@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "console/game_flow.h"
 #include "console/line_reader.h"
+#include "tests/console/read_lines.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
 #include "tests/support/failing_stream.h"
@@ -21,16 +21,7 @@ using Lines = std::vector<std::string>;
 // Lines read until ReadLine reports false, and whether the stream failed.
 std::pair<Lines, bool> ReadUntilFailure(const std::string& bytes) {
     FILE* in = FailingInputStream(bytes);
-    Lines lines;
-    char buffer[16];
-    for (int guard = 0; guard < 100; ++guard) {
-        std::memset(buffer, 'Z', sizeof buffer);
-        if (!ReadLine(in, buffer, sizeof buffer)) {
-            EXPECT_STREQ(buffer, "");
-            break;
-        }
-        lines.emplace_back(buffer);
-    }
+    const Lines lines = ReadLines(in);
     const bool failed = std::ferror(in) != 0;
     std::fclose(in);
     return {lines, failed};
