@@ -13,6 +13,18 @@
 
 namespace {
 
+// The reason of the stream failure just seen; a stream may fail without
+// setting errno.
+int LastError() {
+    return errno != 0 ? errno : EIO;
+}
+
+// The one line on the error stream that tells why output or input failed.
+void ReportStreamFailure(FILE* err, ExitStatus status, int error) {
+    std::fprintf(err, Text(FailureMessage(status)), std::strerror(error));
+    std::fflush(err);
+}
+
 // Every answer passes through one buffer of this size: at most 15 bytes count.
 constexpr int32_t kLineSize = 16;
 
@@ -64,7 +76,7 @@ class Dialogue {
     // Keeps the reason of the first failed write.
     void Wrote() {
         if (std::ferror(out_) && outputError_ == 0) {
-            outputError_ = errno != 0 ? errno : EIO;
+            outputError_ = LastError();
         }
     }
     bool Fail(ExitStatus status) {
@@ -74,8 +86,7 @@ class Dialogue {
     }
     // The output or the input has failed: one line on the error stream.
     bool FailStream(ExitStatus status, int error) {
-        std::fprintf(err_, Text(FailureMessage(status)), std::strerror(error));
-        std::fflush(err_);
+        ReportStreamFailure(err_, status, error);
         status_ = status;
         return false;
     }
@@ -98,7 +109,7 @@ class Dialogue {
             return true;
         }
         if (std::ferror(in_)) {
-            readError_ = errno != 0 ? errno : EIO;
+            readError_ = LastError();
         }
         return false;
     }
@@ -331,8 +342,7 @@ int RunConsole(FILE* in, FILE* out, FILE* err) {
     if (system == nullptr) {
         std::fputs(Text(FailureMessage(kCreateFailed)), out);
         if (std::fflush(out) != 0 || std::ferror(out)) {
-            std::fprintf(err, Text(FailureMessage(kOutputFailed)),
-                         std::strerror(errno != 0 ? errno : EIO));
+            ReportStreamFailure(err, kOutputFailed, LastError());
             return kOutputFailed;
         }
         return kCreateFailed;
