@@ -12,8 +12,9 @@
 // A checked system whose computer players draw from a generator seeded by the
 // fuzzer, not by the clock, so that an input plays the same game on every
 // run. The random player seeds the process-wide generator when it is made,
-// inside SetupPlayers; the seed is set again right after. Nothing draws from
-// the generator before a set-up has seated players.
+// inside SetupPlayers; the seed is set again right after, when a computer
+// was seated. Nothing draws from the generator before a set-up has seated
+// one.
 class SeededSystem : public CheckedSystem {
   public:
     SeededSystem(ISorveltSystem* real, unsigned seed)
@@ -26,7 +27,9 @@ class SeededSystem : public CheckedSystem {
 
     bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) override {
         const bool ok = CheckedSystem::SetupPlayers(black, white);
-        if (ok) {
+        // Seeding is dear (hundreds of steps of the generator); two people
+        // draw nothing until the next set-up seeds again.
+        if (ok && (black->kind == AI || white->kind == AI)) {
             std::srand(seed_);
         }
         return ok;

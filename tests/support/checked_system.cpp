@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ai/search/bitboard.h"
 #include "engine/board.h"
 #include "engine/move_history.h"
 #include "engine/move_record.h"
@@ -17,35 +18,83 @@ bool SamePly(const CheckedSystem::Ply& a, const CheckedSystem::Ply& b) {
            (a.isPass || (a.position.x == b.position.x && a.position.y == b.position.y));
 }
 
-template <typename Cells>
-void Load(Board* board, const Cells& cells) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        board->cells[i] = cells[i];
-    }
-}
+using Discs = CheckedSystem::Discs;
+using Cells = std::array<int32_t, kSquareCount>;
 
-template <typename Cells>
-std::string CellsText(const Cells& cells) {
-    Board board;
-    Load(&board, cells);
-    return BoardText(&board);
-}
+// The copy's bits follow the cells' own order, column by column. The bitboard
+// rules number squares row by row; handing them columns mirrors the board in
+// its a1-h8 diagonal, which only permutes the eight directions, so they give
+// the mirrored answers.
+constexpr uint64_t kOne = 1;
 
-std::array<int32_t, kSquareCount> CellsOf(const Board& board) {
-    std::array<int32_t, kSquareCount> cells{};
+Cells CellsOf(const Board& board) {
+    Cells cells{};
     std::copy(std::begin(board.cells), std::end(board.cells), cells.begin());
     return cells;
 }
 
+int32_t CellAt(const Discs& discs, int32_t index) {
+    const uint64_t bit = kOne << index;
+    return (discs.black & bit) != 0 ? BLACK : (discs.white & bit) != 0 ? WHITE : EMPTY;
+}
+
+Cells CellsOf(const Discs& discs) {
+    Cells cells{};
+    for (int32_t i = 0; i < kSquareCount; ++i) {
+        cells[static_cast<size_t>(i)] = CellAt(discs, i);
+    }
+    return cells;
+}
+
+Discs DiscsOf(const Board& board) {
+    Discs discs;
+    for (int32_t i = 0; i < kSquareCount; ++i) {
+        discs.black |= static_cast<uint64_t>(board.cells[i] == BLACK) << i;
+        discs.white |= static_cast<uint64_t>(board.cells[i] == WHITE) << i;
+    }
+    return discs;
+}
+
+const Discs kStart = DiscsOf(Board());
+
+// As BoardText writes boards, with '?' for a cell that holds no disc value.
+std::string CellsText(const Cells& cells) {
+    std::string text;
+    for (int32_t y = 0; y < kBoardSize; ++y) {
+        for (int32_t x = 0; x < kBoardSize; ++x) {
+            const int32_t cell = cells[static_cast<size_t>(Board::Index(x, y))];
+            text += cell == BLACK ? 'x' : cell == WHITE ? 'o' : cell == EMPTY ? '.' : '?';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 // Plays the record on the board; false when it is not a legal move, or is a
 // pass of a colour that can move.
-bool Play(Board* board, const CheckedSystem::Ply& ply) {
-    if (ply.isPass) {
-        return !board->HasLegalMove(ply.disc);
+bool Play(Discs* discs, const CheckedSystem::Ply& ply) {
+    if (!IsColour(ply.disc)) {
+        return false;
     }
-    MoveRecord* record = board->ApplyMove(&ply.position, ply.disc);
-    delete record;
-    return record != nullptr;
+    uint64_t& mover = ply.disc == BLACK ? discs->black : discs->white;
+    uint64_t& opponent = ply.disc == BLACK ? discs->white : discs->black;
+    if (ply.isPass) {
+        return LegalMoves(mover, opponent) == 0;
+    }
+    if (!IsOnBoard(ply.position.x, ply.position.y)) {
+        return false;
+    }
+    const int32_t square = Board::Index(ply.position.x, ply.position.y);
+    if (((mover | opponent) & (kOne << square)) != 0) {
+        return false;
+    }
+    const uint64_t flips = Flips(square, mover, opponent);
+    if (flips == 0) {
+        return false;
+    }
+    mover |= flips | (kOne << square);
+    opponent ^= flips;
+    return true;
 }
 
 }  // namespace
@@ -82,8 +131,8 @@ const Board* CheckedSystem::OwnBoard(IBoard* board) {
 
 CheckedSystem::Cells CheckedSystem::ReadCells() {
     IBoard* board = real_->GetBoard();
-    if (const Board* cellsOf = OwnBoard(board)) {
-        return CellsOf(*cellsOf);  // one copy instead of a call per square
+    if (const Board* own = OwnBoard(board)) {
+        return CellsOf(*own);  // one copy instead of a call per square
     }
     Cells cells{};
     for (int32_t x = 0; x < kBoardSize; ++x) {
@@ -91,10 +140,18 @@ CheckedSystem::Cells CheckedSystem::ReadCells() {
             const Position pos{x, y};
             Disc cell = EMPTY;
             board->GetCell(&pos, &cell);
-            cells[Board::Index(x, y)] = cell;
+            cells[static_cast<size_t>(Board::Index(x, y))] = cell;
         }
     }
     return cells;
+}
+
+void CheckedSystem::MoveTop(const Discs& from, const Discs& to) {
+    for (uint64_t changed = (from.black ^ to.black) | (from.white ^ to.white); changed != 0;
+         changed &= changed - 1) {
+        const int32_t index = FirstSquare(changed);
+        top_[static_cast<size_t>(index)] = CellAt(to, index);
+    }
 }
 
 void CheckedSystem::CheckBoard(const char* after) {
@@ -109,8 +166,8 @@ void CheckedSystem::CheckBoard(const char* after) {
     // the boards are put in words only when they differ.
     plies_.clear();
     boards_.clear();
-    Board replay;
-    boards_.push_back(CellsOf(replay));
+    Discs replay = kStart;
+    boards_.push_back(replay);
     Ply ply;
     bool replayed = true;
     for (int32_t i = 0; ReadPly(i, &ply); ++i) {
@@ -119,9 +176,10 @@ void CheckedSystem::CheckBoard(const char* after) {
             break;
         }
         plies_.push_back(ply);
-        boards_.push_back(CellsOf(replay));
+        boards_.push_back(replay);
     }
-    if (replayed && ReadCells() == boards_.back()) {
+    top_ = CellsOf(boards_.back());
+    if (replayed && ReadCells() == top_) {
         synced_ = true;
         return;
     }
@@ -151,8 +209,7 @@ bool CheckedSystem::Follow(const char* after) {
         if (s > 0 && !same(s - 1)) {
             return false;
         }
-        Board board;
-        Load(&board, boards_.back());
+        Discs board = boards_.back();
         if (!Play(&board, ply)) {
             report_(std::string("after ") + after + " record " + std::to_string(s) +
                     (ply.isPass ? " passes with a legal move" : " is not a legal move"));
@@ -160,7 +217,8 @@ bool CheckedSystem::Follow(const char* after) {
             return true;
         }
         plies_.push_back(ply);
-        boards_.push_back(CellsOf(board));
+        MoveTop(boards_.back(), board);
+        boards_.push_back(board);
         return true;
     }
     if (s == 0) {
@@ -171,11 +229,13 @@ bool CheckedSystem::Follow(const char* after) {
     }
     if (s == 1 || same(s - 2)) {
         plies_.pop_back();  // one taken back
+        MoveTop(boards_.back(), boards_[boards_.size() - 2]);
         boards_.pop_back();
         return true;
     }
     if (!ReadPly(0, &ply)) {
         plies_.clear();  // a new game
+        MoveTop(boards_.back(), boards_.front());
         boards_.resize(1);
         return true;
     }
@@ -184,9 +244,9 @@ bool CheckedSystem::Follow(const char* after) {
 
 void CheckedSystem::CheckTop(const char* after) {
     const Cells actual = ReadCells();
-    if (actual != boards_.back()) {
+    if (actual != top_) {
         report_(std::string("after ") + after + " the board is\n" + CellsText(actual) +
-                "but the history gives\n" + CellsText(boards_.back()));
+                "but the history gives\n" + CellsText(top_));
         // Compare with the whole replay from now on, as the report says.
         synced_ = false;
     }

@@ -20,6 +20,8 @@
 // at the top of the history that one operation can change, plays a new one on
 // its copy, compares the older ones with its copy in one walk and the board
 // with its copy's last board, so a check costs about as much as the operation.
+// The copy is played by the search player's bitboard rules, not the engine's:
+// a second, independent reading of the rules, and a far cheaper one.
 // The whole history is replayed only when it cannot be explained by one step,
 // and when the wrapper is deleted. The checks allocate nothing the failing
 // allocator sees.
@@ -53,6 +55,16 @@ class CheckedSystem : public ISorveltSystem {
         bool isPass = false;
     };
 
+    // A board as the squares of each colour: bit Board::Index(x, y) is {x, y}.
+    struct Discs {
+        uint64_t black = 0;
+        uint64_t white = 0;
+        bool operator==(const Discs& that) const {
+            return black == that.black && white == that.white;
+        }
+        bool operator!=(const Discs& that) const { return !(*this == that); }
+    };
+
   private:
     using Cells = std::array<int32_t, kSquareCount>;
     // What an operation may be compared with: taken before it runs.
@@ -75,6 +87,8 @@ class CheckedSystem : public ISorveltSystem {
     bool SameOlderRecords();
     bool ReadPly(int32_t index, Ply* ply);
     Cells ReadCells();
+    // Brings top_ from the copy's board `from` to `to`, where they differ.
+    void MoveTop(const Discs& from, const Discs& to);
     // The engine's own board and history behind the interfaces, if they are
     // those; asked of the type system once per object.
     const Board* OwnBoard(IBoard* board);
@@ -83,7 +97,8 @@ class CheckedSystem : public ISorveltSystem {
     ISorveltSystem* real_;
     std::function<void(const std::string&)> report_;
     std::vector<Ply> plies_;     // the live records, oldest first
-    std::vector<Cells> boards_;  // boards_[k]: the board after k live records
+    std::vector<Discs> boards_;  // boards_[k]: the board after k live records
+    Cells top_{};                // boards_.back() as cells, as the real board holds them
     bool synced_ = false;        // whether the copy follows the history
     IBoard* castBoard_ = nullptr;
     const Board* ownBoard_ = nullptr;
