@@ -19,6 +19,7 @@ bool SamePly(const CheckedSystem::Ply& a, const CheckedSystem::Ply& b) {
 }
 
 using Discs = CheckedSystem::Discs;
+using Ply = CheckedSystem::Ply;
 using Cells = std::array<int32_t, kSquareCount>;
 
 // The copy's bits follow the cells' own order, column by column. The bitboard
@@ -28,7 +29,7 @@ using Cells = std::array<int32_t, kSquareCount>;
 constexpr uint64_t kOne = 1;
 
 Cells CellsOf(const Board& board) {
-    Cells cells{};
+    Cells cells;
     std::copy(std::begin(board.cells), std::end(board.cells), cells.begin());
     return cells;
 }
@@ -68,6 +69,17 @@ std::string CellsText(const Cells& cells) {
         text += '\n';
     }
     return text;
+}
+
+// A record as the history's GetMove tells it: no square for a pass.
+Ply PlyOf(const MoveRecord& record) {
+    Ply ply;
+    ply.disc = record.disc;
+    ply.isPass = record.isPass;
+    if (!record.isPass) {
+        ply.position = record.position;
+    }
+    return ply;
 }
 
 // Plays the record on the board; false when it is not a legal move, or is a
@@ -121,12 +133,27 @@ bool CheckedSystem::ReadPly(int32_t index, Ply* ply) {
     return history->GetMove(&ply->position, &ply->disc, &ply->isPass, index);
 }
 
+const MoveHistory* CheckedSystem::OwnHistory(IMoveHistory* history) {
+    if (history != castHistory_) {
+        castHistory_ = history;
+        ownHistory_ = dynamic_cast<const MoveHistory*>(history);
+    }
+    return ownHistory_;
+}
+
 const Board* CheckedSystem::OwnBoard(IBoard* board) {
     if (board != castBoard_) {
         castBoard_ = board;
         ownBoard_ = dynamic_cast<const Board*>(board);
     }
     return ownBoard_;
+}
+
+bool CheckedSystem::BoardHolds(const Cells& cells) {
+    if (const Board* own = OwnBoard(real_->GetBoard())) {
+        return std::equal(cells.begin(), cells.end(), std::begin(own->cells));
+    }
+    return ReadCells() == cells;
 }
 
 CheckedSystem::Cells CheckedSystem::ReadCells() {
@@ -179,7 +206,7 @@ void CheckedSystem::CheckBoard(const char* after) {
         boards_.push_back(replay);
     }
     top_ = CellsOf(boards_.back());
-    if (replayed && ReadCells() == top_) {
+    if (replayed && BoardHolds(top_)) {
         synced_ = true;
         return;
     }
@@ -192,9 +219,8 @@ void CheckedSystem::CheckBoard(const char* after) {
     synced_ = replayed;
 }
 
-bool CheckedSystem::Follow(const char* after) {
-    const size_t live = plies_.size();
-    const int32_t s = static_cast<int32_t>(live);
+bool CheckedSystem::ReadStepByIndex(Step* step, Ply* top) {
+    const int32_t s = static_cast<int32_t>(plies_.size());
     Ply ply;
     if (ReadPly(s + 1, &ply)) {
         return false;
@@ -204,23 +230,11 @@ bool CheckedSystem::Follow(const char* after) {
         const Ply& copy = plies_[static_cast<size_t>(index)];
         return ReadPly(index, &kept) && SamePly(kept, copy);
     };
-    if (ReadPly(s, &ply)) {
-        // One record more: a move or pass played, or one redone.
-        if (s > 0 && !same(s - 1)) {
-            return false;
-        }
-        Discs board = boards_.back();
-        if (!Play(&board, ply)) {
-            report_(std::string("after ") + after + " record " + std::to_string(s) +
-                    (ply.isPass ? " passes with a legal move" : " is not a legal move"));
-            synced_ = false;
-            return true;
-        }
-        plies_.push_back(ply);
-        MoveTop(boards_.back(), board);
-        boards_.push_back(board);
-        return true;
+    if (ReadPly(s, top)) {
+        *step = Step::kAdded;  // a move or pass played, or one redone
+        return s == 0 || same(s - 1);
     }
+    *step = Step::kSame;
     if (s == 0) {
         return true;
     }
@@ -228,24 +242,94 @@ bool CheckedSystem::Follow(const char* after) {
         return same(s - 1);  // as many as before, the same on top
     }
     if (s == 1 || same(s - 2)) {
-        plies_.pop_back();  // one taken back
-        MoveTop(boards_.back(), boards_[boards_.size() - 2]);
-        boards_.pop_back();
+        *step = Step::kTakenBack;
         return true;
     }
-    if (!ReadPly(0, &ply)) {
-        plies_.clear();  // a new game
-        MoveTop(boards_.back(), boards_.front());
-        boards_.resize(1);
-        return true;
+    *step = Step::kCleared;
+    return !ReadPly(0, &ply);
+}
+
+bool CheckedSystem::ReadStep(const MoveHistory& history, Step* step, Ply* top) {
+    const uint32_t count = history.records.Count();
+    if (history.undoneCount > count) {
+        return false;
     }
-    return false;
+    const size_t live = count - history.undoneCount;
+    const size_t s = plies_.size();
+    size_t kept = s;  // how many of the copy's records lie below any new one
+    if (live == s + 1) {
+        *step = Step::kAdded;
+    } else if (live == s) {
+        *step = Step::kSame;
+    } else if (live + 1 == s) {
+        *step = Step::kTakenBack;
+        kept = live;
+    } else if (live == 0) {
+        *step = Step::kCleared;
+        kept = 0;
+    } else {
+        return false;
+    }
+    // Newest first: the undone records, then the live ones.
+    const auto* node = history.records.Head();
+    for (uint32_t skip = history.undoneCount; skip > 0 && node != nullptr; --skip) {
+        node = node->next;
+    }
+    if (*step == Step::kAdded) {
+        if (node == nullptr) {
+            return false;
+        }
+        *top = PlyOf(*node->entry);
+        node = node->next;
+    }
+    for (size_t k = kept; k > 0; --k, node = node->next) {
+        if (node == nullptr || !SamePly(PlyOf(*node->entry), plies_[k - 1])) {
+            return false;
+        }
+    }
+    return node == nullptr;
+}
+
+bool CheckedSystem::Follow(const char* after) {
+    Step step = Step::kSame;
+    Ply top;
+    const MoveHistory* own = OwnHistory(real_->GetHistory());
+    if (!(own != nullptr ? ReadStep(*own, &step, &top) : ReadStepByIndex(&step, &top))) {
+        return false;
+    }
+    switch (step) {
+        case Step::kAdded: {
+            Discs board = boards_.back();
+            if (!Play(&board, top)) {
+                report_(std::string("after ") + after + " record " + std::to_string(plies_.size()) +
+                        (top.isPass ? " passes with a legal move" : " is not a legal move"));
+                synced_ = false;
+                return true;
+            }
+            plies_.push_back(top);
+            MoveTop(boards_.back(), board);
+            boards_.push_back(board);
+            break;
+        }
+        case Step::kTakenBack:
+            plies_.pop_back();
+            MoveTop(boards_.back(), boards_[boards_.size() - 2]);
+            boards_.pop_back();
+            break;
+        case Step::kCleared:
+            plies_.clear();  // a new game
+            MoveTop(boards_.back(), boards_.front());
+            boards_.resize(1);
+            break;
+        case Step::kSame:
+            break;
+    }
+    return true;
 }
 
 void CheckedSystem::CheckTop(const char* after) {
-    const Cells actual = ReadCells();
-    if (actual != top_) {
-        report_(std::string("after ") + after + " the board is\n" + CellsText(actual) +
+    if (!BoardHolds(top_)) {
+        report_(std::string("after ") + after + " the board is\n" + CellsText(ReadCells()) +
                 "but the history gives\n" + CellsText(top_));
         // Compare with the whole replay from now on, as the report says.
         synced_ = false;
@@ -271,7 +355,7 @@ bool CheckedSystem::Same(const Before& before) {
         return true;
     }
     return real_->GetHistory()->GetCount() == before.records && plies_.size() == before.live &&
-           ReadCells() == before.cells;
+           BoardHolds(before.cells);
 }
 
 std::string CheckedSystem::RefusedText(const Before& before) {
@@ -285,45 +369,11 @@ std::string CheckedSystem::RefusedText(const Before& before) {
                 real_->GetBoard() != nullptr ? ReadCells() : Cells());
 }
 
-bool CheckedSystem::SameOlderRecords() {
-    // Through the interface each record below the top costs a walk from the
-    // newest; the history's own list gives them all in one walk.
-    IMoveHistory* asked = real_->GetHistory();
-    if (asked != castHistory_) {
-        castHistory_ = asked;
-        ownHistory_ = dynamic_cast<const MoveHistory*>(asked);
-    }
-    const MoveHistory* history = ownHistory_;
-    if (history == nullptr) {
-        return true;  // left to the replay when the wrapper is deleted
-    }
-    size_t live = plies_.size();
-    uint32_t skip = history->undoneCount;
-    for (auto* node = history->records.Head(); node != nullptr; node = node->next) {
-        if (skip > 0) {
-            --skip;
-            continue;
-        }
-        if (live == 0) {
-            return false;
-        }
-        const MoveRecord& record = *node->entry;
-        Ply ply;
-        ply.disc = record.disc;
-        ply.isPass = record.isPass;
-        ply.position = record.position;
-        if (!SamePly(ply, plies_[--live])) {
-            return false;
-        }
-    }
-    return live == 0;
-}
-
 void CheckedSystem::CheckAfter(const char* what) {
     if (real_->GetBoard() == nullptr || real_->GetHistory() == nullptr) {
         return;
     }
-    if (!synced_ || !Follow(what) || (synced_ && !SameOlderRecords())) {
+    if (!synced_ || !Follow(what)) {
         CheckBoard(what);
     } else if (synced_) {
         CheckTop(what);

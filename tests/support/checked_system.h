@@ -79,19 +79,29 @@ class CheckedSystem : public ISorveltSystem {
     bool Same(const Before& before);
     bool Watch(const char* what, const std::function<bool()>& op);
     bool Checked(const char* what, bool (ISorveltSystem::*op)());
+    // What one operation did to the live records.
+    enum class Step { kSame, kAdded, kTakenBack, kCleared };
+    // Reads which step the history took from the copy, comparing the records
+    // the copy keeps: through the interface only the top ones (each record
+    // there costs a walk from the newest), in the engine's own list every one
+    // in a single walk. False when no single step explains it.
+    bool ReadStepByIndex(Step* step, Ply* top);
+    bool ReadStep(const MoveHistory& history, Step* step, Ply* top);
     // Brings the copy up to the history after one operation; false when the
     // history did not move by at most one record at its top.
     bool Follow(const char* what);
     void CheckTop(const char* what);
     void CheckAfter(const char* what);
-    bool SameOlderRecords();
     bool ReadPly(int32_t index, Ply* ply);
     Cells ReadCells();
+    // Whether the real board holds these cells, compared where it keeps them.
+    bool BoardHolds(const Cells& cells);
     // Brings top_ from the copy's board `from` to `to`, where they differ.
     void MoveTop(const Discs& from, const Discs& to);
     // The engine's own board and history behind the interfaces, if they are
     // those; asked of the type system once per object.
     const Board* OwnBoard(IBoard* board);
+    const MoveHistory* OwnHistory(IMoveHistory* history);
     std::string RefusedText(const Before& before);
 
     ISorveltSystem* real_;
