@@ -174,8 +174,7 @@ Descriptors Open(const Launch& launch) {
 }  // namespace
 
 bool UnderValgrind() {
-    const char* valgrind = std::getenv("SORVELT_VALGRIND");
-    return valgrind != nullptr && *valgrind != '\0';
+    return !MemcheckCommand().empty();
 }
 
 Launched LaunchProgram(const Launch& launch) {
@@ -184,15 +183,10 @@ Launched LaunchProgram(const Launch& launch) {
     const Descriptors fds = Open(launch);
 
     std::vector<std::string> argStrings;
-    if (launch.underValgrind && UnderValgrind()) {
-        argStrings = {std::getenv("SORVELT_VALGRIND"),
-                      "--quiet",
-                      "--error-exitcode=" + std::to_string(kValgrindError),
-                      "--leak-check=full",
-                      "--show-leak-kinds=all",
-                      "--errors-for-leak-kinds=all"};
+    if (launch.underValgrind) {
+        argStrings = MemcheckCommand();
     }
-    argStrings.push_back(SORVELT_PROGRAM);
+    argStrings.push_back(launch.program.empty() ? SORVELT_PROGRAM : launch.program);
     std::vector<char*> argv;
     for (std::string& a : argStrings) {
         argv.push_back(&a[0]);

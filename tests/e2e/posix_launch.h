@@ -4,9 +4,10 @@
 #include <cstddef>
 #include <string>
 
-// Runs of the built program against what POSIX systems can do to a process:
-// a limited address space, standard output on a full device, closed, or a
-// pipe whose reader leaves early, standard input that cannot be read.
+// Runs of the built program (or another) against what POSIX systems can do to
+// a process: a limited address space, standard output on a full device,
+// closed, or a pipe whose reader leaves early, standard input that cannot be
+// read. Standard error is always kept.
 
 enum class InputFrom {
     kFile,       // the bytes in a file, then the end of input
@@ -22,6 +23,7 @@ enum class OutputTo {
 };
 
 struct Launch {
+    std::string program;  // empty for the built game
     std::string input;
     InputFrom from = InputFrom::kFile;
     std::string inputPath;

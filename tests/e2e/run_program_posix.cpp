@@ -27,6 +27,19 @@ std::string TempPath(const char* what) {
 
 }  // namespace
 
+std::vector<std::string> MemcheckCommand() {
+    const char* valgrind = std::getenv("SORVELT_VALGRIND");
+    if (valgrind == nullptr || *valgrind == '\0') {
+        return {};
+    }
+    return {valgrind,
+            "--quiet",
+            "--error-exitcode=" + std::to_string(kValgrindError),
+            "--leak-check=full",
+            "--show-leak-kinds=all",
+            "--errors-for-leak-kinds=all"};
+}
+
 int ShellStatus(int mainResult) {
     return mainResult & 0xff;
 }
@@ -46,18 +59,7 @@ RunResult RunProgramAt(const std::string& program, const std::string& input,
     posix_spawn_file_actions_addopen(&actions, 0, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_TRUNC, 0);
 
-    // Under SORVELT_VALGRIND (the path of valgrind) every run is checked by
-    // memcheck: any error or any byte not freed changes the exit status.
-    std::vector<std::string> argStrings;
-    const char* valgrind = std::getenv("SORVELT_VALGRIND");
-    if (valgrind != nullptr && *valgrind != '\0') {
-        argStrings = {valgrind,
-                      "--quiet",
-                      "--error-exitcode=" + std::to_string(kValgrindError),
-                      "--leak-check=full",
-                      "--show-leak-kinds=all",
-                      "--errors-for-leak-kinds=all"};
-    }
+    std::vector<std::string> argStrings = MemcheckCommand();
     argStrings.push_back(program);
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/posix_launch.h"
 #include "tests/support/cp932.h"
-#include "tests/tty/piped_run.h"
 #include "tests/tty/pty_terminal.h"
 
 namespace {
@@ -28,6 +28,15 @@ const std::vector<std::string> kUtf8 = {"LC_ALL=C.UTF-8"};
 const std::string kProbe = "\r●\x1b[6n\r\x1b[K";
 const std::string kFffd = "\xEF\xBF\xBD";
 constexpr int kPatienceMs = 10000;
+
+// A run with the bytes as standard input and no terminal anywhere.
+Launched RunPiped(const std::string& program, const std::string& input) {
+    Launch launch;
+    launch.program = program;
+    launch.input = input;
+    launch.underValgrind = false;
+    return LaunchProgram(launch);
+}
 
 // The terminal's usual modes without echo, so that the screen holds only
 // what the programs write.
@@ -106,7 +115,7 @@ void ExpectBoardsLineUp(const std::string& screen, bool narrow) {
 
 // The game's own output for the input, as UTF-8.
 std::string GameUtf8(const std::string& input, int* status) {
-    const PipedRun run = RunPiped(kGame, input);
+    const Launched run = RunPiped(kGame, input);
     *status = run.status;
     return Cp932ToUtf8(run.output);
 }
@@ -232,7 +241,7 @@ TEST(FrontEnd, InterruptEndsTheGameAndKeepsWhatItWrote) {
 
 TEST(FrontEnd, NotUtf8LocaleGetsTheGameUnchanged) {
     const std::string input = "3\nd3\n";
-    const PipedRun game = RunPiped(kGame, input);
+    const Launched game = RunPiped(kGame, input);
     const termios modes = QuietModes();
     PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
     terminal.Start(kFrontEnd, {}, {"LC_ALL=C"});
@@ -245,8 +254,8 @@ TEST(FrontEnd, NotUtf8LocaleGetsTheGameUnchanged) {
 
 TEST(FrontEnd, NotATerminalGetsTheGameByteForByte) {
     for (const std::string& input : {FullGameInput(), std::string("3\nd3\nf5\n"), std::string()}) {
-        const PipedRun game = RunPiped(kGame, input);
-        const PipedRun viaFrontEnd = RunPiped(kFrontEnd, input);
+        const Launched game = RunPiped(kGame, input);
+        const Launched viaFrontEnd = RunPiped(kFrontEnd, input);
         EXPECT_EQ(viaFrontEnd.output, game.output);
         EXPECT_EQ(viaFrontEnd.status, game.status);
         EXPECT_EQ(viaFrontEnd.errors, "");
@@ -391,7 +400,7 @@ TEST(FrontEnd, AMissingOrBrokenGameIsReportedInOneLine) {
             folder.AddNotAProgram(c.mode);
         }
         const std::string message = "sorvelt-tty: cannot start " + folder.Game() + ": " + c.why;
-        const PipedRun piped = RunPiped(folder.FrontEnd(), "3\n");
+        const Launched piped = RunPiped(folder.FrontEnd(), "3\n");
         EXPECT_EQ(piped.status, c.status) << c.why;
         EXPECT_EQ(piped.output, "");
         EXPECT_EQ(piped.errors, message + "\n");
