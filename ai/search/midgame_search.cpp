@@ -112,15 +112,7 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     const int beta = kInfinity;
     for (int i = 0; i < list.count; ++i) {
         const Bitboard child = Play(b, list.squares[i], list.flips[i]);
-        int v;
-        if (i == 0) {
-            v = -Negamax(child, depth - 1, -beta, -alpha, false);
-        } else {
-            v = -Negamax(child, depth - 1, -alpha - 1, -alpha, false);
-            if (v > alpha && !aborted_) {
-                v = -Negamax(child, depth - 1, -beta, -alpha, false);
-            }
-        }
+        const int v = SearchChild(child, depth, alpha, beta, i == 0);
         if (aborted_) {
             break;
         }
@@ -133,6 +125,17 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
         table_->Store(b, depth, alpha, alpha, *bestMove);
     }
     return alpha;
+}
+
+int MidgameSearch::SearchChild(const Bitboard& child, int depth, int alpha, int beta, bool first) {
+    if (first) {
+        return -Negamax(child, depth - 1, -beta, -alpha, false);
+    }
+    const int v = -Negamax(child, depth - 1, -alpha - 1, -alpha, false);
+    if (v > alpha && v < beta && !aborted_) {
+        return -Negamax(child, depth - 1, -beta, -alpha, false);
+    }
+    return v;
 }
 
 int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta, bool passed) {
@@ -174,15 +177,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta, bo
     int bestMove = list.squares[0];
     for (int i = 0; i < list.count; ++i) {
         const Bitboard child = Play(b, list.squares[i], list.flips[i]);
-        int v;
-        if (i == 0) {
-            v = -Negamax(child, depth - 1, -beta, -alpha, false);
-        } else {
-            v = -Negamax(child, depth - 1, -alpha - 1, -alpha, false);
-            if (v > alpha && v < beta && !aborted_) {
-                v = -Negamax(child, depth - 1, -beta, -alpha, false);
-            }
-        }
+        const int v = SearchChild(child, depth, alpha, beta, i == 0);
         if (aborted_) {
             return 0;
         }

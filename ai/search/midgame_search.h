@@ -35,6 +35,10 @@ class MidgameSearch {
   private:
     int Root(const Bitboard& b, int depth, int* bestMove);
     int Negamax(const Bitboard& b, int depth, int alpha, int beta, bool passed);
+    // One child's value by principal variation search: the first child with
+    // the whole window, each later one with a null window, searched again
+    // with the whole window only when it beats alpha.
+    int SearchChild(const Bitboard& child, int depth, int alpha, int beta, bool first);
     bool OutOfTime();
 
     TranspositionTable* table_;
