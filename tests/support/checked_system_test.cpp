@@ -179,6 +179,15 @@ const std::vector<PlantedFault>& PlantedFaults() {
              return ok;
          },
          "after PlayMove the board is"},
+        {"AnOldRecordIsLost",
+         [](SorveltSystem* real, const std::string& op, bool ok) {
+             MoveHistory* history = HistoryOf(real);
+             if (op == "PlayMove" && ok && history->GetCount() == 4) {
+                 history->records.RemoveAt(history->records.Count() - 1);  // c4, the first move
+             }
+             return ok;
+         },
+         "after PlayMove the board is"},
         {"StartLeavesTheOldBoard",
          [](SorveltSystem* real, const std::string& op, bool ok) {
              if (op == "StartGame" && ok && real->GetHistory()->GetCount() == 0) {
