@@ -5,21 +5,15 @@ namespace {
 struct Failure {
     ExitStatus status;
     Msg message;
-    bool ofStream;
 };
 
 const Failure kFailures[] = {
-    {kCreateFailed, Msg::kCreateFailed, false},
-    {kInterfaceFailed, Msg::kInterfaceFailed, false},
-    {kAIInfoFailed, Msg::kAIInfoFailed, false},
-    {kSetupFailed, Msg::kSetupFailed, false},
-    {kStartFailed, Msg::kStartFailed, false},
-    {kBadState, Msg::kBadState, false},
-    {kHumanTurnFailed, Msg::kHumanTurnFailed, false},
-    {kAITurnFailed, Msg::kAITurnFailed, false},
-    {kEndOfInput, Msg::kEndOfInput, false},
-    {kOutputFailed, Msg::kOutputFailed, true},
-    {kReadFailed, Msg::kReadFailed, true},
+    {kCreateFailed, Msg::kCreateFailed},       {kInterfaceFailed, Msg::kInterfaceFailed},
+    {kAIInfoFailed, Msg::kAIInfoFailed},       {kSetupFailed, Msg::kSetupFailed},
+    {kStartFailed, Msg::kStartFailed},         {kBadState, Msg::kBadState},
+    {kHumanTurnFailed, Msg::kHumanTurnFailed}, {kAITurnFailed, Msg::kAITurnFailed},
+    {kEndOfInput, Msg::kEndOfInput},           {kOutputFailed, Msg::kOutputFailed},
+    {kReadFailed, Msg::kReadFailed},
 };
 
 const Failure* Find(ExitStatus status) {
@@ -36,9 +30,4 @@ const Failure* Find(ExitStatus status) {
 Msg FailureMessage(ExitStatus status) {
     const Failure* failure = Find(status);
     return failure != nullptr ? failure->message : Msg::kCount;
-}
-
-bool IsStreamFailure(ExitStatus status) {
-    const Failure* failure = Find(status);
-    return failure != nullptr && failure->ofStream;
 }

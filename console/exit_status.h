@@ -23,9 +23,4 @@ enum ExitStatus : int {
 // of failures; Msg::kCount for kFinished, which is no failure.
 Msg FailureMessage(ExitStatus status);
 
-// Whether the failure is of a standard stream itself: its message goes to
-// standard error, not into the dialogue, with the system's words for the
-// error in place of its %s.
-bool IsStreamFailure(ExitStatus status);
-
 #endif

@@ -40,9 +40,9 @@ class Dialogue {
             while (Turn()) {
             }
         }
-        // The last screen or message must reach the player too; a stream
-        // failure already reported stands.
-        if (!IsStreamFailure(status_)) {
+        // The last screen or message must reach the player too, also after
+        // lost input; an output failure already reported stands.
+        if (!OutputFailed()) {
             Flush();
         }
         return status_;
@@ -90,6 +90,7 @@ class Dialogue {
         status_ = status;
         return false;
     }
+    bool OutputFailed() const { return status_ == kOutputFailed; }
     // False, and the run ends, when the output cannot be written.
     bool Flush() {
         if (!std::ferror(out_) && std::fflush(out_) == 0) {
@@ -116,7 +117,7 @@ class Dialogue {
     // A line, or the end of the run: when there is none, the status says why.
     bool ReadOrEnd() { return Read() || NoLine(); }
     bool NoLine() {
-        if (IsStreamFailure(status_)) {
+        if (OutputFailed()) {
             return false;
         }
         return readError_ != 0 ? FailStream(kReadFailed, readError_) : Fail(kEndOfInput);
@@ -313,13 +314,14 @@ bool Dialogue::GameOver() {
     if (Read()) {
         return Command() || FinalScreen();
     }
-    if (IsStreamFailure(status_)) {
-        return false;  // the output has failed: nothing can be shown
+    if (OutputFailed()) {
+        return false;  // nothing can be shown
     }
     // The game is finished: the end of input just closes it. Lost input
-    // closes it too, but the run says that it was lost.
+    // closes it too, but the run says that it was lost, once the final
+    // screen is out.
     FinalScreen();
-    if (readError_ != 0) {
+    if (readError_ != 0 && Flush()) {
         FailStream(kReadFailed, readError_);
     }
     return false;

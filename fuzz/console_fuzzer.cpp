@@ -18,17 +18,11 @@ namespace {
 
 // A stream that takes every byte and keeps none, without a system call.
 FILE* Sink() {
-    static FILE* sink = [] {
-        cookie_io_functions_t discard = {};
-        discard.write = [](void*, const char*, size_t size) -> ssize_t {
-            return static_cast<ssize_t>(size);
-        };
-        FILE* out = fopencookie(nullptr, "w", discard);
-        if (out == nullptr) {
-            std::abort();
-        }
-        return out;
-    }();
+    static FullSink endless{SIZE_MAX};
+    static FILE* sink = endless.Open();
+    if (sink == nullptr) {
+        std::abort();
+    }
     return sink;
 }
 

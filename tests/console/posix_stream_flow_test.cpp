@@ -2,6 +2,7 @@
 // an output that fills up, an input that fails instead of ending.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -45,8 +46,8 @@ TEST(PosixReadLine, ALineCutOffByAReadErrorIsNoLine) {
     EXPECT_EQ(ReadUntilFailure("3\nd3\r"), std::make_pair(Lines{"3"}, true));
 }
 
-// A whole game of two people, and the same without its last line, which
-// closes the game-over screen.
+// A whole game of two people (openings::kFinished) without the last line,
+// which closes the game-over screen.
 const std::string kToGameOver = "3\nc4\nc3\nc2\nb4\na5\nf4\ng4\nc5\nd6\n";
 
 struct StreamRun {
@@ -78,6 +79,26 @@ TEST(PosixGameFlowStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
         std::fclose(out);
         std::fclose(in);
     }
+}
+
+TEST(PosixGameFlowStreams, InputLostAtGameOverStillLetsTheFinalScreenOut) {
+    FullSink ended;
+    ended.limit = SIZE_MAX;
+    FILE* endingIn = InputStream(kToGameOver);
+    FILE* endingOut = ended.Open();
+    EXPECT_EQ(RunOn(endingIn, endingOut).status, kFinished);
+    FullSink lost;
+    lost.limit = SIZE_MAX;
+    FILE* failingIn = FailingInputStream(kToGameOver);
+    FILE* failingOut = lost.Open();
+    EXPECT_EQ(RunOn(failingIn, failingOut).status, kReadFailed);
+    // All of it written before the run ended, none of it left in a buffer.
+    EXPECT_EQ(lost.taken, ended.taken);
+    std::fclose(failingOut);
+    std::fclose(endingOut);
+    EXPECT_EQ(lost.taken, ended.taken);
+    std::fclose(failingIn);
+    std::fclose(endingIn);
 }
 
 StreamRun RunCapturing(FILE* in) {

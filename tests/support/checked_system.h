@@ -16,10 +16,10 @@
 // history's live records played on it. Each violation is passed to `report`.
 //
 // The checks are incremental: the wrapper keeps its own copy of the live
-// records with the board after each. After an operation it reads the records
-// at the top of the history that one operation can change, plays a new one on
-// its copy, compares the older ones with its copy in one walk and the board
-// with its copy's last board, so a check costs about as much as the operation.
+// records with the board after each. After an operation one walk of the
+// history tells which step it took and compares the older records with the
+// copy; a new record is played on the copy, and the board is compared with
+// the copy's last board, so a check costs about as much as the operation.
 // The copy is played by the search player's bitboard rules, not the engine's:
 // a second, independent reading of the rules, and a far cheaper one.
 // The whole history is replayed only when it cannot be explained by one step,
