@@ -49,7 +49,7 @@ __attribute__((always_inline)) inline bool Bracketed(const int32_t* cells, const
 // placed square, far end first. False when memory runs out.
 bool RecordLine(RayCursor* cursor, MoveRecord* record) {
     cursor->StepBack();
-    while (cursor->current.x != cursor->origin.x || cursor->current.y != cursor->origin.y) {
+    while (cursor->current != cursor->origin) {
         if (!record->AddFlip(&cursor->current)) {
             return false;
         }

@@ -47,58 +47,53 @@ std::vector<Entry> Entries(const AIRegistry& registry) {
     return entries;
 }
 
-#ifndef SORVELT_SEARCH_AI
-TEST(AIRegistry, BuiltinCatalogueHasTheRandomPlayer) {
+template <typename T>
+bool IsA(AIPlayer* player) {
+    return dynamic_cast<T*>(player) != nullptr;
+}
+
+// The catalogue the build offers: the built-in player, and in the search
+// build the search player after it.
+struct Row {
+    Entry entry;
+    bool (*isA)(AIPlayer*);
+};
+const Row kCatalogue[] = {
+    {{1, "Random", "Select position at random."}, IsA<RandomAI>},
+#ifdef SORVELT_SEARCH_AI
+    {{2, "Search", "Look ahead with alpha-beta search."}, IsA<SearchAI>},
+#endif
+};
+constexpr int32_t kRows = static_cast<int32_t>(sizeof kCatalogue / sizeof kCatalogue[0]);
+
+TEST(AIRegistry, CatalogueHasTheBuildsPlayersInOrder) {
     AIRegistry registry;
     ASSERT_NE(registry.GetInfoList(), nullptr);
     const std::vector<Entry> entries = Entries(registry);
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].id, 1);
-    EXPECT_EQ(entries[0].name, "Random");
-    EXPECT_EQ(entries[0].description, "Select position at random.");
+    ASSERT_EQ(entries.size(), static_cast<size_t>(kRows));
+    for (int32_t i = 0; i < kRows; ++i) {
+        const Entry& expected = kCatalogue[i].entry;
+        EXPECT_EQ(entries[i].id, expected.id);
+        EXPECT_EQ(entries[i].name, expected.name);
+        EXPECT_EQ(entries[i].description, expected.description);
+    }
 }
 
 TEST(AIRegistry, CreatesByNumberOnly) {
     AIRegistry registry;
-    AIPlayer* a = registry.CreateAIById(1);
-    AIPlayer* b = registry.CreateAIById(1);
-    ASSERT_NE(a, nullptr);
-    EXPECT_NE(a, b);
-    EXPECT_NE(dynamic_cast<RandomAI*>(a), nullptr);
-    delete a;
-    delete b;
-    for (int32_t id : {0, 2, -1}) {
+    for (const Row& row : kCatalogue) {
+        AIPlayer* a = registry.CreateAIById(row.entry.id);
+        AIPlayer* b = registry.CreateAIById(row.entry.id);
+        ASSERT_NE(a, nullptr) << row.entry.id;
+        EXPECT_NE(a, b);
+        EXPECT_TRUE(row.isA(a)) << row.entry.id;
+        delete a;
+        delete b;
+    }
+    for (int32_t id : {0, kRows + 1, -1}) {
         EXPECT_EQ(registry.CreateAIById(id), nullptr) << id;
     }
 }
-
-#else
-// The search build offers the search player after the built-in one.
-TEST(AIRegistry, SearchCatalogueHasRandomThenSearch) {
-    AIRegistry registry;
-    const std::vector<Entry> entries = Entries(registry);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].id, 1);
-    EXPECT_EQ(entries[0].name, "Random");
-    EXPECT_EQ(entries[0].description, "Select position at random.");
-    EXPECT_EQ(entries[1].id, 2);
-    EXPECT_EQ(entries[1].name, "Search");
-    EXPECT_EQ(entries[1].description, "Look ahead with alpha-beta search.");
-}
-
-TEST(AIRegistry, SearchCatalogueCreatesByNumberOnly) {
-    AIRegistry registry;
-    AIPlayer* random = registry.CreateAIById(1);
-    AIPlayer* search = registry.CreateAIById(2);
-    EXPECT_NE(dynamic_cast<RandomAI*>(random), nullptr);
-    EXPECT_NE(dynamic_cast<SearchAI*>(search), nullptr);
-    delete random;
-    delete search;
-    for (int32_t id : {0, 3, -1}) {
-        EXPECT_EQ(registry.CreateAIById(id), nullptr) << id;
-    }
-}
-#endif
 
 TEST(BuiltinAIProvider, NamesAreComparedExactly) {
     BuiltinAIProvider provider;
