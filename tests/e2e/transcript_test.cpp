@@ -150,7 +150,7 @@ TEST_P(TranscriptTest, OutputAndStatusMatch) {
 // An expected output written from a wrong run must not pass: its pictures
 // must tell one game played by the rules.
 TEST_P(TranscriptTest, PicturesReplayAsOneGame) {
-    const Transcript t = Load(std::filesystem::path(SORVELT_TRANSCRIPTS) / (GetParam() + ".txt"));
+    const Transcript t = Load(TranscriptPath(GetParam()));
     std::string fault;
     const std::vector<Screen> screens = Screens(t.output, &fault);
     EXPECT_EQ(fault, "");
