@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/e2e/run_program.h"
@@ -173,6 +174,19 @@ Descriptors Open(const Launch& launch) {
 
 }  // namespace
 
+std::vector<std::string> MemcheckCommand() {
+    const char* valgrind = std::getenv("SORVELT_VALGRIND");
+    if (valgrind == nullptr || *valgrind == '\0') {
+        return {};
+    }
+    return {valgrind,
+            "--quiet",
+            "--error-exitcode=" + std::to_string(kValgrindError),
+            "--leak-check=full",
+            "--show-leak-kinds=all",
+            "--errors-for-leak-kinds=all"};
+}
+
 bool UnderValgrind() {
     return !MemcheckCommand().empty();
 }
@@ -187,6 +201,7 @@ Launched LaunchProgram(const Launch& launch) {
         argStrings = MemcheckCommand();
     }
     argStrings.push_back(launch.program.empty() ? SORVELT_PROGRAM : launch.program);
+    argStrings.insert(argStrings.end(), launch.args.begin(), launch.args.end());
     std::vector<char*> argv;
     for (std::string& a : argStrings) {
         argv.push_back(&a[0]);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // Runs of the built program (or another) against what POSIX systems can do to
 // a process: a limited address space, standard output on a full device,
@@ -24,6 +25,7 @@ enum class OutputTo {
 
 struct Launch {
     std::string program;  // empty for the built game
+    std::vector<std::string> args;
     std::string input;
     InputFrom from = InputFrom::kFile;
     std::string inputPath;
@@ -45,6 +47,11 @@ struct Launched {
 };
 
 Launched LaunchProgram(const Launch& launch);
+
+// Under SORVELT_VALGRIND (the path of valgrind) every run is checked by
+// memcheck: the words that go before the program, so that any error or any
+// byte not freed changes the exit status; empty otherwise.
+std::vector<std::string> MemcheckCommand();
 
 // Whether the runs are checked by valgrind's memcheck.
 bool UnderValgrind();

@@ -14,11 +14,6 @@ struct RunResult {
 // The exit status of a run in which valgrind found a fault.
 constexpr int kValgrindError = 99;
 
-// Under SORVELT_VALGRIND (the path of valgrind) every run is checked by
-// memcheck: the words that go before the program, so that any error or any
-// byte not freed changes the exit status; empty otherwise. POSIX builds only.
-std::vector<std::string> MemcheckCommand();
-
 // Runs the built program with the bytes as its standard input.
 RunResult RunProgram(const std::string& input, const std::vector<std::string>& args = {});
 // The same for another program of the build.
