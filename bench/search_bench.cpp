@@ -1,6 +1,10 @@
 // Speed of the search player's exact solver and of its middle-game search.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/search_clock.h"
@@ -23,7 +27,10 @@ const char* const kMidgame = "--O-X-O-X-OOXX--XOOXO-X-XOXOO---XOOOO---XO-------O
 Bitboard Load(const char* line) {
     PositionLine p;
     std::string error;
-    ParsePositionLine(line, &p, &error);
+    if (!ParsePositionLine(line, &p, &error)) {
+        std::fprintf(stderr, "a position of the benchmark does not read: %s\n", error.c_str());
+        std::abort();
+    }
     return p.board;
 }
 

@@ -30,7 +30,6 @@ inline uint64_t MovesAlong(uint64_t player, uint64_t through) {
 
 struct Lines {
     uint64_t masks[46];
-    int count;
 };
 
 constexpr Lines MakeLines() {
@@ -63,7 +62,6 @@ constexpr Lines MakeLines() {
         }
         lines.masks[n++] = anti;
     }
-    lines.count = n;
     return lines;
 }
 

@@ -129,26 +129,27 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
 
 int MidgameSearch::SearchChild(const Bitboard& child, int depth, int alpha, int beta, bool first) {
     if (first) {
-        return -Negamax(child, depth - 1, -beta, -alpha, false);
+        return -Negamax(child, depth - 1, -beta, -alpha);
     }
-    const int v = -Negamax(child, depth - 1, -alpha - 1, -alpha, false);
+    const int v = -Negamax(child, depth - 1, -alpha - 1, -alpha);
     if (v > alpha && v < beta && !aborted_) {
-        return -Negamax(child, depth - 1, -beta, -alpha, false);
+        return -Negamax(child, depth - 1, -beta, -alpha);
     }
     return v;
 }
 
-int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta, bool passed) {
+int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
     ++nodes_;
     if (OutOfTime()) {
         return 0;
     }
     const uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {
-        if (passed || LegalMoves(b.opponent, b.player) == 0) {
+        // After a pass the other side can move, so two passes never meet.
+        if (LegalMoves(b.opponent, b.player) == 0) {
             return TerminalScore(b);
         }
-        return -Negamax(Passed(b), depth, -beta, -alpha, true);
+        return -Negamax(Passed(b), depth, -beta, -alpha);
     }
     if (depth <= 0) {
         return Evaluate(b, weights_);

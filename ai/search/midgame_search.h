@@ -34,7 +34,7 @@ class MidgameSearch {
 
   private:
     int Root(const Bitboard& b, int depth, int* bestMove);
-    int Negamax(const Bitboard& b, int depth, int alpha, int beta, bool passed);
+    int Negamax(const Bitboard& b, int depth, int alpha, int beta);
     // One child's value by principal variation search: the first child with
     // the whole window, each later one with a null window, searched again
     // with the whole window only when it beats alpha.

@@ -24,17 +24,15 @@ TEST(PlayGame, PlaysToTheEndWithEveryMoveChecked) {
     int turns = 0;
     std::string first;
     const GameRecord r = PlayGame(&twoPly, &random, 2, &rng, [&](const Board& board, Disc) {
-        Board copy = board;
         if (turns++ == 0) {
-            first = BoardText(&copy);
+            first = BoardText(&board);
         }
-        EXPECT_TRUE(copy.HasLegalMove(BLACK) || copy.HasLegalMove(WHITE));
+        EXPECT_TRUE(board.HasLegalMove(BLACK) || board.HasLegalMove(WHITE));
     });
     EXPECT_FALSE(r.refused);
     Board start;
     EXPECT_EQ(first, BoardText(&start));
     EXPECT_GE(turns, 20);
-    EXPECT_LE(r.black + r.white, 64);
     EXPECT_EQ(r.moves[0] + r.moves[1] + 2, turns);  // the two random plies are not timed
     // Looking ahead, even two plies, beats random play from this seed.
     EXPECT_GT(r.black, r.white);

@@ -87,12 +87,13 @@ TEST(SearchAI, TheSameMoveForTheSamePositionWithoutAClock) {
 
 TEST(SearchAI, SolvesTheEndExactly) {
     Board board;
-    // a1 wins by 10; h2 and g2 lose (the solver's tests show the scores).
-    const char* const rows[8] = {".oxxxxx.", "oooxox..", "ooxoxxoo", "ooooxoxx",
-                                 "ooooxoxx", "oxoxooxx", "ooxoxoxx", "oxxxxxxx"};
+    // Twelve empties: the exact solve plays e7 (+36), while the 4-ply search
+    // that stands in when the solve cannot finish prefers a8.
+    const char* const rows[8] = {"xxxxoo..", "xxoooxxx", ".ooooox.", "xooxoxox",
+                                 "xooxxooo", ".ooxooox", ".ooo.x..", ".x.xxxx."};
     SetBoard(&board, rows);
     SearchAI ai(Quick(1, 18));
-    EXPECT_EQ(SqName(Ask(&ai, &board, BLACK).pos), "a1");
+    EXPECT_EQ(SqName(Ask(&ai, &board, BLACK).pos), "e7");
 }
 
 TEST(SearchAI, TakesTheCornerThatIsOffered) {
@@ -123,11 +124,11 @@ TEST(SearchAI, AnExpiredClockStillGivesALegalSquare) {
 
 TEST(SearchAI, WithoutABoardOrTargetsItDecidesNothing) {
     SearchAI ai(Quick(2, 4));
-    Position pos;
+    Position pos{-1, -1};  // no square: a write of a1 would show
     bool isPass = false;
     ai.GetMove(&pos, &isPass);  // not seated
     EXPECT_FALSE(isPass);
-    EXPECT_EQ(pos.x, 0);
+    EXPECT_EQ(pos.x, -1);
     Board board;
     ai.board = &board;
     ai.disc = BLACK;
@@ -137,8 +138,8 @@ TEST(SearchAI, WithoutABoardOrTargetsItDecidesNothing) {
     ai.disc = EMPTY;
     ai.GetMove(&pos, &isPass);
     EXPECT_FALSE(isPass);
-    EXPECT_EQ(pos.x, 0);
-    EXPECT_EQ(pos.y, 0);
+    EXPECT_EQ(pos.x, -1);
+    EXPECT_EQ(pos.y, -1);
     EXPECT_FALSE(ai.SetMove(&pos));
 }
 
