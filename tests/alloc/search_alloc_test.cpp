@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/search/search_ai.h"
+#include "tests/support/alloc_sweep.h"
 #include "tests/support/failing_alloc.h"
 
 namespace {
@@ -13,7 +14,7 @@ TEST(SearchAlloc, AMissingTableRefusesTheTurn) {
     settings.maxDepth = 3;
     settings.midgameTableBits = 6;
     settings.endgameTableBits = 6;
-    for (uint64_t n = 1; n <= 3; ++n) {
+    const uint64_t clean = failing_alloc::Sweep([&](uint64_t n) {
         SearchAI ai(settings);
         Board board;
         ai.board = &board;
@@ -22,23 +23,17 @@ TEST(SearchAlloc, AMissingTableRefusesTheTurn) {
         bool isPass = false;
         failing_alloc::FailAt(n);
         ai.GetMove(&pos, &isPass);
-        const bool failed = failing_alloc::Failed();
-        const uint64_t count = failing_alloc::Count();
-        failing_alloc::FailAt(0);
-        if (n <= 2) {
-            // The two tables, one after the other.
-            EXPECT_TRUE(failed) << n;
+        if (failing_alloc::Failed()) {
             EXPECT_EQ(pos.x, -1) << n;
             EXPECT_FALSE(isPass) << n;
-        } else {
-            // The search itself allocates nothing.
-            EXPECT_FALSE(failed);
-            EXPECT_EQ(count, 2u);
         }
-        // With memory back, the same player moves.
+        // With memory back (only the n-th allocation fails), the same player
+        // moves.
         ai.GetMove(&pos, &isPass);
         EXPECT_TRUE(board.CanPlace(&pos, BLACK)) << n;
-    }
+    });
+    // The two tables, one after the other; the search itself allocates nothing.
+    EXPECT_EQ(clean, 2u);
 }
 
 }  // namespace
