@@ -10,6 +10,7 @@
 #include "ai/random_ai.h"
 #include "ai/search/search_ai.h"
 #include "tools/match_game.h"
+#include "tools/position_line.h"
 #include "tools/two_ply_ai.h"
 
 namespace {
@@ -68,15 +69,11 @@ AIPlayer* Create(const char* name) {
 }
 
 // The position as a line for the solve tool.
-std::string PositionLine(const Board& board, Disc toMove) {
-    std::string line;
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            const int32_t cell = board.cells[Board::Index(x, y)];
-            line += cell == BLACK ? 'X' : cell == WHITE ? 'O' : '-';
-        }
-    }
-    return line + (toMove == BLACK ? " X" : " O");
+std::string SolveLine(const Board& board, Disc toMove) {
+    PositionLine line;
+    ReadBitboard(&board, toMove, &line.board);
+    line.blackToMove = toMove == BLACK;
+    return FormatPositionLine(line);
 }
 
 }  // namespace
@@ -137,10 +134,9 @@ int main(int argc, char** argv) {
         const TurnWatcher save = [&](const Board& board, Disc toMove) {
             int32_t black = 0;
             int32_t white = 0;
-            Board copy = board;
-            copy.CountDiscs(&black, &white);
+            board.CountDiscs(&black, &white);
             if (saveTo != nullptr && 64 - black - white == saveEmpties) {
-                std::fprintf(saveTo, "%s\n", PositionLine(board, toMove).c_str());
+                std::fprintf(saveTo, "%s\n", SolveLine(board, toMove).c_str());
             }
         };
         AIPlayer* blackPlayer = firstIsBlack ? first.get() : second.get();

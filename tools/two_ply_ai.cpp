@@ -2,6 +2,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/endgame_solver.h"
+#include "ai/search/search_ai.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ int Value(uint64_t discs) {
     return v;
 }
 
-int Evaluate(const Bitboard& b) {
+// Its own plain weighing, not the search player's.
+int PlainValue(const Bitboard& b) {
     const int mobility =
         PopCount(LegalMoves(b.player, b.opponent)) - PopCount(LegalMoves(b.opponent, b.player));
     return Value(b.player) - Value(b.opponent) + 8 * mobility;
@@ -36,7 +38,7 @@ int Evaluate(const Bitboard& b) {
 int Search(const Bitboard& b, int depth, int* bestMove) {
     uint64_t moves = LegalMoves(b.player, b.opponent);
     if (depth == 0) {
-        return Evaluate(b);
+        return PlainValue(b);
     }
     if (moves == 0) {
         if (LegalMoves(b.opponent, b.player) == 0) {
@@ -66,14 +68,8 @@ void TwoPlyAI::GetMove(Position* position, bool* isPass) {
         return;
     }
     Bitboard b;
-    for (int square = 0; square < 64; ++square) {
-        const Position pos{square % 8, square / 8};
-        Disc cell = EMPTY;
-        if (!board->GetCell(&pos, &cell)) {
-            return;
-        }
-        b.player |= cell == disc ? Bit(square) : 0;
-        b.opponent |= cell != disc && cell != EMPTY ? Bit(square) : 0;
+    if (!ReadBitboard(board, disc, &b)) {
+        return;
     }
     if (LegalMoves(b.player, b.opponent) == 0) {
         *isPass = true;
@@ -90,5 +86,5 @@ void TwoPlyAI::GetMove(Position* position, bool* isPass) {
     } else {
         Search(b, 2, &move);
     }
-    *position = Position{move % 8, move / 8};
+    *position = SquarePosition(move);
 }

@@ -13,32 +13,34 @@ constexpr int64_t kStopMarginShare = 32;
 // Before the exact solve, a shallow search finds a move to fall back on.
 constexpr int kFallbackDepth = 4;
 
+}  // namespace
+
 Position SquarePosition(int square) {
     return Position{square % 8, square / 8};
 }
-
-}  // namespace
 
 AIPlayer* CreateSearchAI() {
     return new (std::nothrow) SearchAI();
 }
 
-bool SearchAI::ReadBoard(Bitboard* b) {
-    if (board == nullptr || !IsColour(disc)) {
+bool ReadBitboard(const IBoard* board, Disc toMove, Bitboard* b) {
+    if (board == nullptr || !IsColour(toMove)) {
         return false;
     }
+    Bitboard read;
     for (int square = 0; square < 64; ++square) {
         const Position pos = SquarePosition(square);
         Disc cell = EMPTY;
         if (!board->GetCell(&pos, &cell)) {
             return false;
         }
-        if (cell == disc) {
-            b->player |= Bit(square);
+        if (cell == toMove) {
+            read.player |= Bit(square);
         } else if (cell != EMPTY) {
-            b->opponent |= Bit(square);
+            read.opponent |= Bit(square);
         }
     }
+    *b = read;
     return true;
 }
 
@@ -66,7 +68,7 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
     // clock and for a busy machine.
     const SearchClock clock(settings_.budgetMicros - settings_.budgetMicros / kStopMarginShare);
     Bitboard b;
-    if (!ReadBoard(&b)) {
+    if (!ReadBitboard(board, disc, &b)) {
         return;
     }
     if (LegalMoves(b.player, b.opponent) == 0) {

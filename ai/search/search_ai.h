@@ -24,6 +24,13 @@ struct SearchSettings {
     EvaluationWeights weights = kEvaluationWeights;
 };
 
+// The engine's square of a bitboard square.
+Position SquarePosition(int square);
+
+// The board as a bitboard seen from `toMove`; false, with *b unchanged, when
+// there is no board, the colour is none or a square cannot be read.
+bool ReadBitboard(const IBoard* board, Disc toMove, Bitboard* b);
+
 // Looks ahead with alpha-beta search from the board it is handed: the
 // middle game by iterative deepening against the clock, the end exactly.
 // Without a time limit its move depends on the position alone.
@@ -38,7 +45,6 @@ class SearchAI : public AIPlayer {
     void GetMove(Position* position, bool* isPass) override;
 
   private:
-    bool ReadBoard(Bitboard* b);
     int ChooseSquare(const Bitboard& b, const SearchClock& clock);
 
     SearchSettings settings_;
