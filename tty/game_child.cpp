@@ -12,6 +12,7 @@
 
 #include "tty/exit_codes.h"
 #include "tty/width_padding.h"
+#include "tty/write_all.h"
 
 namespace {
 
@@ -24,19 +25,10 @@ int StartFailure(int err) {
     return err == ENOENT || err == ENOTDIR ? kGameNotFound : kGameNotExecutable;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
+// Says why the game cannot be started; the status that tells it.
+int CannotStart(const char* game, int err) {
+    Complain("cannot start", game, err);
+    return StartFailure(err);
 }
 
 // Waits for the child and says how it ended, as a shell would.
@@ -76,7 +68,7 @@ bool Pump(int from, Cp932Decoder* decoder, AmbiguousWidth width) {
             AppendPadded(utf8, &shown);
             out = &shown;
         }
-        if (!WriteAll(STDOUT_FILENO, *out)) {
+        if (!WriteAll(STDOUT_FILENO, out->data(), out->size())) {
             return false;
         }
         if (n <= 0) {
@@ -91,16 +83,12 @@ int CheckGameRunnable(const char* game) {
     if (access(game, X_OK) == 0) {
         return 0;
     }
-    const int err = errno;
-    Complain("cannot start", game, err);
-    return StartFailure(err);
+    return CannotStart(game, errno);
 }
 
 int ExecGame(const char* game, char* const argv[]) {
     execv(game, argv);
-    const int err = errno;
-    Complain("cannot start", game, err);
-    return StartFailure(err);
+    return CannotStart(game, errno);
 }
 
 namespace {
@@ -187,8 +175,7 @@ int RunGameConverted(const char* game, char* const argv[], Cp932Decoder* decoder
     if (err != 0) {
         close(output[0]);
         ReapStatus(child);
-        Complain("cannot start", game, err);
-        status = StartFailure(err);
+        status = CannotStart(game, err);
     } else if (!Pump(output[0], decoder, width)) {
         const int writeError = errno;
         // Closing our end lets a game that still writes fail instead of block.

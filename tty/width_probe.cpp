@@ -11,6 +11,8 @@
 #include <ctime>
 #include <string>
 
+#include "tty/write_all.h"
+
 namespace {
 
 constexpr char kProbe[] = "\r●\x1b[6n";
@@ -22,20 +24,6 @@ termios g_saved;
 
 constexpr int kFatalSignals[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 struct sigaction g_previous[sizeof kFatalSignals / sizeof kFatalSignals[0]];
-
-void WriteAll(int fd, const char* bytes, size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        bytes += n;
-        size -= static_cast<size_t>(n);
-    }
-}
 
 extern "C" void RestoreAndDie(int sig) {
     tcsetattr(g_terminal, TCSANOW, &g_saved);
