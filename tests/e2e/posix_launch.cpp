@@ -29,21 +29,6 @@ int TempFile(const char* what) {
     return fd;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 std::string ReadAll(int fd) {
     std::string bytes;
     lseek(fd, 0, SEEK_SET);
@@ -174,6 +159,30 @@ Descriptors Open(const Launch& launch) {
 
 }  // namespace
 
+bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+std::vector<char*> ArgumentPointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& s : strings) {
+        pointers.push_back(&s[0]);
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 std::vector<std::string> MemcheckCommand() {
     const char* valgrind = std::getenv("SORVELT_VALGRIND");
     if (valgrind == nullptr || *valgrind == '\0') {
@@ -202,11 +211,7 @@ Launched LaunchProgram(const Launch& launch) {
     }
     argStrings.push_back(launch.program.empty() ? SORVELT_PROGRAM : launch.program);
     argStrings.insert(argStrings.end(), launch.args.begin(), launch.args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argStrings) {
-        argv.push_back(&a[0]);
-    }
-    argv.push_back(nullptr);
+    std::vector<char*> argv = ArgumentPointers(argStrings);
 
     const pid_t pid = fork();
     if (pid < 0) {

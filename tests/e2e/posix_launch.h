@@ -48,6 +48,13 @@ struct Launched {
 
 Launched LaunchProgram(const Launch& launch);
 
+// Writes every byte, going on after interruptions; false when a write fails.
+bool WriteAll(int fd, const std::string& bytes);
+
+// The strings as an argument or environment vector for exec, null-ended; it
+// points into the strings.
+std::vector<char*> ArgumentPointers(std::vector<std::string>& strings);
+
 // Under SORVELT_VALGRIND (the path of valgrind) every run is checked by
 // memcheck: the words that go before the program, so that any error or any
 // byte not freed changes the exit status; empty otherwise.

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "tests/e2e/posix_launch.h"
+
 extern char** environ;
 
 namespace {
@@ -35,15 +37,6 @@ std::vector<std::string> MergedEnvironment(const std::vector<std::string>& extra
     }
     env.insert(env.end(), extra.begin(), extra.end());
     return env;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-    std::vector<char*> p;
-    for (std::string& s : strings) {
-        p.push_back(&s[0]);
-    }
-    p.push_back(nullptr);
-    return p;
 }
 
 }  // namespace
@@ -75,8 +68,8 @@ void PtyTerminal::Start(const std::string& program, const std::vector<std::strin
     std::vector<std::string> argStrings = {program};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<std::string> envStrings = MergedEnvironment(env);
-    std::vector<char*> argv = Pointers(argStrings);
-    std::vector<char*> envp = Pointers(envStrings);
+    std::vector<char*> argv = ArgumentPointers(argStrings);
+    std::vector<char*> envp = ArgumentPointers(envStrings);
     pid_ = fork();
     if (pid_ < 0) {
         throw std::runtime_error("cannot fork");
@@ -130,16 +123,8 @@ bool PtyTerminal::WaitFor(const std::string& text, int timeoutMs) {
 }
 
 void PtyTerminal::Type(const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(master_, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            throw std::runtime_error("cannot type on the pseudo-terminal");
-        }
-        done += static_cast<size_t>(n);
+    if (!WriteAll(master_, bytes)) {
+        throw std::runtime_error("cannot type on the pseudo-terminal");
     }
 }
 
