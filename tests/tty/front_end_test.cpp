@@ -16,6 +16,7 @@
 
 #include "tests/e2e/posix_launch.h"
 #include "tests/support/cp932.h"
+#include "tests/support/transcript.h"
 #include "tests/tty/pty_terminal.h"
 
 namespace {
@@ -125,21 +126,11 @@ std::string UpToFirstMenu(const std::string& shown) {
     return shown.substr(0, shown.find("\r\n", shown.find("4 : ")) + 2);
 }
 
-// The input lines of the whole game among the program's transcripts.
+// The input of the whole game among the program's transcripts. Its last line
+// has no line feed there; a terminal would hold such a line back, so it gets
+// one here.
 std::string FullGameInput() {
-    std::ifstream in(std::string(SORVELT_TRANSCRIPTS) + "/full_game.txt");
-    std::string input;
-    bool inInput = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line == "output:") {
-            break;
-        }
-        if (inInput) {
-            input += Replaced(line, "\\c", "") + "\n";
-        }
-        inInput = inInput || line == "input:";
-    }
-    return input;
+    return LoadTranscript(std::string(SORVELT_TRANSCRIPTS) + "/full_game.txt").input + "\n";
 }
 
 long long Milliseconds(std::chrono::steady_clock::time_point since) {
