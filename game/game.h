@@ -3,7 +3,7 @@
 
 #include "game/game_data.h"
 #include "game/game_types.h"
-#include "game/player.h"
+#include "players/player.h"
 
 // The state machine of one match between two seated players. An operation
 // called in a state that does not allow it returns false and changes nothing.

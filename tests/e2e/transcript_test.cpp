@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/run_program.h"
 #include "tests/e2e/screens.h"
 #include "tests/support/cp932.h"
+#include "tests/support/run_program.h"
 #include "tests/support/transcript.h"
 
 namespace {

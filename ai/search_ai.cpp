@@ -1,4 +1,4 @@
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 
 #include <new>
 

@@ -1,10 +1,10 @@
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "ai/search/search_ai_provider.h"
+#include "ai/search_ai_provider.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
 

@@ -7,7 +7,7 @@
 #include "ai/search/evaluation.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
-#include "game/player.h"
+#include "players/player.h"
 
 // The time one move may take.
 constexpr int64_t kMoveBudgetMicros = 1000000;
