@@ -1,7 +1,7 @@
 // Sorvelt: one game of Reversi on the console. Arguments are ignored.
 #include <cstdio>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "console/platform.h"
 
 int main() {

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "fuzz/fuzz_checks.h"
 #include "tests/support/failing_stream.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "game/sorvelt_system.h"
 #include "tests/support/alloc_sweep.h"
 #include "tests/support/checked_system.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "console/line_reader.h"
 #include "tests/console/read_lines.h"
 #include "tests/support/console_run.h"

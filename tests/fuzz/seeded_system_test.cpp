@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "fuzz/fuzz_checks.h"
 #include "tests/support/console_run.h"
 

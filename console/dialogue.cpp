@@ -1,4 +1,4 @@
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The dialogue's failure paths, driven through a system that can be told to
 // fail one operation; the happy paths are covered by the transcripts.
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 
 #include <gtest/gtest.h>
 
