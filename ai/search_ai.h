@@ -1,5 +1,5 @@
-#ifndef SORVELT_AI_SEARCH_SEARCH_AI_H
-#define SORVELT_AI_SEARCH_SEARCH_AI_H
+#ifndef SORVELT_AI_SEARCH_AI_H
+#define SORVELT_AI_SEARCH_AI_H
 
 #include <cstdint>
 
