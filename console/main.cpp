@@ -6,7 +6,7 @@
 
 int main() {
     BeginConsoleRun();
-    const int status = RunConsole(stdin, stdout);
+    const int status = RunDialogue(stdin, stdout);
     EndConsoleRun();
     return status;
 }

@@ -64,7 +64,8 @@ class FaultySystem : public ISorveltSystem {
 };
 
 ConsoleRun RunWith(ISorveltSystem* system, const std::string& input) {
-    return RunDialogue(input, [&](FILE* in, FILE* out) { return RunConsoleWith(in, out, system); });
+    return RunInProcess(input,
+                        [&](FILE* in, FILE* out) { return RunDialogueWith(in, out, system); });
 }
 
 TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {

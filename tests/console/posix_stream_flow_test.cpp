@@ -58,7 +58,7 @@ struct StreamRun {
 
 StreamRun RunOn(FILE* in, FILE* out) {
     StreamRun run;
-    run.errors = Cp932ToUtf8(Capture([&](FILE* err) { run.status = RunConsole(in, out, err); }));
+    run.errors = Cp932ToUtf8(Capture([&](FILE* err) { run.status = RunDialogue(in, out, err); }));
     return run;
 }
 
@@ -105,7 +105,7 @@ StreamRun RunCapturing(FILE* in) {
     StreamRun run;
     std::string errors;
     const std::string output = Capture([&](FILE* out) {
-        errors = Capture([&](FILE* err) { run.status = RunConsole(in, out, err); });
+        errors = Capture([&](FILE* err) { run.status = RunDialogue(in, out, err); });
     });
     run.output = Cp932ToUtf8(output);
     run.errors = Cp932ToUtf8(errors);

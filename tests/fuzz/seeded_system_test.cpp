@@ -11,9 +11,9 @@
 namespace {
 
 std::string ComputerGame(unsigned seed) {
-    const ConsoleRun run = RunDialogue(
+    const ConsoleRun run = RunInProcess(
         "4\n1\n1\n" + std::string(200, '\n'),
-        [&](FILE* in, FILE* out) { return RunConsoleWith(in, out, NewCheckedSystem(seed)); });
+        [&](FILE* in, FILE* out) { return RunDialogueWith(in, out, NewCheckedSystem(seed)); });
     EXPECT_EQ(run.status, 0);
     return run.output;
 }
