@@ -24,7 +24,7 @@ struct SearchSettings {
     EvaluationWeights weights = kEvaluationWeights;
 };
 
-// The engine's square of a bitboard square.
+// The engine's square of a bitboard square (see SquareAt).
 Position SquarePosition(int square);
 
 // The board as a bitboard seen from `toMove`; false, with *b unchanged, when

@@ -1,10 +1,14 @@
 #include "ai/search/bitboard.h"
 
-namespace {
+std::string SquareName(int square) {
+    if (square < 0 || square >= 64) {
+        return "pass";
+    }
+    return std::string(1, static_cast<char>('a' + ColumnOf(square))) +
+           static_cast<char>('1' + RowOf(square));
+}
 
-constexpr uint64_t kNotFileA = 0xFEFEFEFEFEFEFEFEull;
-constexpr uint64_t kNotFileH = 0x7F7F7F7F7F7F7F7Full;
-constexpr uint64_t kInnerFiles = 0x7E7E7E7E7E7E7E7Eull;
+namespace {
 
 template <int kShift>
 inline uint64_t Shift(uint64_t bits) {
@@ -163,8 +167,6 @@ uint64_t StableDiscs(uint64_t player, uint64_t opponent) {
         fullDiagonal |= (filled & diagonal) == diagonal ? diagonal : 0;
         fullAnti |= (filled & anti) == anti ? anti : 0;
     }
-    constexpr uint64_t kFileA = 0x0101010101010101ull;
-    constexpr uint64_t kFileH = 0x8080808080808080ull;
     constexpr uint64_t kRanks18 = 0xFF000000000000FFull;
     constexpr uint64_t kRing = kFileA | kFileH | kRanks18;
     // Neither side of a line can be taken when it is the edge or a stable

@@ -78,8 +78,7 @@ constexpr Tables MakeTables() {
                 }
             }
         }
-        const uint64_t q = 0x000000000F0F0F0Full << ((x >= 4 ? 4 : 0) + (y >= 4 ? 32 : 0));
-        t.quadrant[s] = q;
+        t.quadrant[s] = QuadrantOf(s);
     }
     return t;
 }
@@ -90,8 +89,7 @@ constexpr Tables kTables = MakeTables();
 // move there tends to keep the last move of the region.
 uint64_t OddRegions(uint64_t empties) {
     uint64_t odd = 0;
-    for (uint64_t q : {0x000000000F0F0F0Full, 0x00000000F0F0F0F0ull, 0x0F0F0F0F00000000ull,
-                       0xF0F0F0F000000000ull}) {
+    for (uint64_t q : kQuadrants) {
         if (PopCount(empties & q) & 1) {
             odd |= q;
         }

@@ -54,7 +54,7 @@ TEST(SearchAI, AlwaysPlaysALegalSquareOrPasses) {
         ASSERT_TRUE(m.written) << BoardText(&board);
         if (board.HasLegalMove(disc)) {
             ASSERT_FALSE(m.isPass) << BoardText(&board);
-            ASSERT_TRUE(board.CanPlace(&m.pos, disc)) << SqName(m.pos) << " in\n"
+            ASSERT_TRUE(board.CanPlace(&m.pos, disc)) << SquareName(m.pos) << " in\n"
                                                       << BoardText(&board);
             ++moves;
         } else {
@@ -80,8 +80,8 @@ TEST(SearchAI, TheSameMoveForTheSamePositionWithoutAClock) {
         Ask(&first, &other, BLACK);
         const Move b = Ask(&first, &board, toMove);
         const Move c = Ask(&second, &board, toMove);
-        EXPECT_EQ(SqName(a.pos), SqName(b.pos)) << empties;
-        EXPECT_EQ(SqName(a.pos), SqName(c.pos)) << empties;
+        EXPECT_EQ(SquareName(a.pos), SquareName(b.pos)) << empties;
+        EXPECT_EQ(SquareName(a.pos), SquareName(c.pos)) << empties;
     }
 }
 
@@ -93,7 +93,7 @@ TEST(SearchAI, SolvesTheEndExactly) {
                                  "xooxxooo", ".ooxooox", ".ooo.x..", ".x.xxxx."};
     SetBoard(&board, rows);
     SearchAI ai(Quick(1, 18));
-    EXPECT_EQ(SqName(Ask(&ai, &board, BLACK).pos), "e7");
+    EXPECT_EQ(SquareName(Ask(&ai, &board, BLACK).pos), "e7");
 }
 
 TEST(SearchAI, TakesTheCornerThatIsOffered) {
@@ -104,7 +104,7 @@ TEST(SearchAI, TakesTheCornerThatIsOffered) {
     SetBoard(&board, rows);
     SearchAI ai(Quick(4, 0));
     const Move m = Ask(&ai, &board, BLACK);
-    EXPECT_EQ(SqName(m.pos), "a1");
+    EXPECT_EQ(SquareName(m.pos), "a1");
 }
 
 TEST(SearchAI, AnExpiredClockStillGivesALegalSquare) {

@@ -15,7 +15,7 @@ namespace {
 std::vector<std::string> FlipNames(const MoveRecord& record) {
     std::vector<std::string> names;
     for (uint32_t i = 0; i < record.flips.Count(); ++i) {
-        names.push_back(SqName(*record.GetFlipAt(static_cast<int32_t>(i))));
+        names.push_back(SquareName(*record.GetFlipAt(static_cast<int32_t>(i))));
     }
     return names;
 }
@@ -41,8 +41,8 @@ TEST(MoveRecord, GetFlipAtBounds) {
     EXPECT_EQ(record.GetFlipAt(2), nullptr);
     EXPECT_EQ(record.GetFlipAt(INT32_MIN), nullptr);
     ASSERT_NE(record.GetFlipAt(0), nullptr);
-    EXPECT_EQ(SqName(*record.GetFlipAt(0)), "b3");
-    EXPECT_EQ(SqName(*record.GetFlipAt(1)), "d5");
+    EXPECT_EQ(SquareName(*record.GetFlipAt(0)), "b3");
+    EXPECT_EQ(SquareName(*record.GetFlipAt(1)), "d5");
 }
 
 TEST(ApplyMove, OpeningMoveTurnsOneDisc) {
@@ -57,7 +57,7 @@ TEST(ApplyMove, OpeningMoveTurnsOneDisc) {
     EXPECT_EQ(white, 1);
     EXPECT_EQ(record->disc, BLACK);
     EXPECT_FALSE(record->isPass);
-    EXPECT_EQ(SqName(record->position), "c4");
+    EXPECT_EQ(SquareName(record->position), "c4");
     EXPECT_EQ(FlipNames(*record), std::vector<std::string>{"d4"});
     EXPECT_TRUE(board.RevertMove(record));
     EXPECT_EQ(BoardText(&board), openings::kStart);

@@ -55,7 +55,7 @@ class CheckedSystem : public ISorveltSystem {
         bool isPass = false;
     };
 
-    // A board as the squares of each colour: bit Board::Index(x, y) is {x, y}.
+    // A board as the squares of each colour: bit SquareAt(x, y) is {x, y}.
     struct Discs {
         uint64_t black = 0;
         uint64_t white = 0;
