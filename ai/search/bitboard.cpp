@@ -40,10 +40,10 @@ constexpr Lines MakeLines() {
     Lines lines{};
     int n = 0;
     for (int y = 0; y < 8; ++y) {
-        lines.masks[n++] = uint64_t{0xFF} << (8 * y);
+        lines.masks[n++] = uint64_t{0xFF} << SquareAt(0, y);
     }
     for (int x = 0; x < 8; ++x) {
-        lines.masks[n++] = uint64_t{0x0101010101010101} << x;
+        lines.masks[n++] = kFileA << x;
     }
     // Diagonals by x - y, anti-diagonals by x + y.
     for (int d = -7; d <= 7; ++d) {
@@ -51,7 +51,7 @@ constexpr Lines MakeLines() {
         for (int y = 0; y < 8; ++y) {
             const int x = y + d;
             if (x >= 0 && x < 8) {
-                diag |= uint64_t{1} << (y * 8 + x);
+                diag |= Bit(SquareAt(x, y));
             }
         }
         lines.masks[n++] = diag;
@@ -61,7 +61,7 @@ constexpr Lines MakeLines() {
         for (int y = 0; y < 8; ++y) {
             const int x = s - y;
             if (x >= 0 && x < 8) {
-                anti |= uint64_t{1} << (y * 8 + x);
+                anti |= Bit(SquareAt(x, y));
             }
         }
         lines.masks[n++] = anti;
@@ -81,10 +81,10 @@ struct Rays {
 
 constexpr uint64_t Ray(int square, int dx, int dy) {
     uint64_t ray = 0;
-    int x = square % 8 + dx;
-    int y = square / 8 + dy;
+    int x = ColumnOf(square) + dx;
+    int y = RowOf(square) + dy;
     while (x >= 0 && x < 8 && y >= 0 && y < 8) {
-        ray |= uint64_t{1} << (y * 8 + x);
+        ray |= Bit(SquareAt(x, y));
         x += dx;
         y += dy;
     }

@@ -67,14 +67,14 @@ struct Tables {
 constexpr Tables MakeTables() {
     Tables t{};
     for (int s = 0; s < 64; ++s) {
-        const int x = s % 8;
-        const int y = s / 8;
+        const int x = ColumnOf(s);
+        const int y = RowOf(s);
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const int nx = x + dx;
                 const int ny = y + dy;
                 if ((dx != 0 || dy != 0) && nx >= 0 && nx < 8 && ny >= 0 && ny < 8) {
-                    t.neighbours[s] |= uint64_t{1} << (ny * 8 + nx);
+                    t.neighbours[s] |= Bit(SquareAt(nx, ny));
                 }
             }
         }
