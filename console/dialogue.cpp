@@ -194,11 +194,11 @@ bool Dialogue::Turn() {
     if (state == GAME_OVER) {
         return GameOver();
     }
-    if (state != BLACK_TURN && state != WHITE_TURN) {
+    const Disc colour = TurnColour(state);
+    if (!IsColour(colour)) {
         return Fail(kBadState);
     }
-    const int seat = state == BLACK_TURN ? 0 : 1;
-    const Disc colour = state == BLACK_TURN ? BLACK : WHITE;
+    const int seat = colour == BLACK ? 0 : 1;
     Draw(colour);
     CountDiscs();
     if (seats_[seat].kind != HUMAN) {

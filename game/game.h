@@ -36,8 +36,9 @@ class Game {
     bool HasData() const;
     bool IsOver() const;
     void SwitchTurn() { state = state == BLACK_TURN ? WHITE_TURN : BLACK_TURN; }
-    // Calls the hook on the first seat, then on the second.
-    void Tell(void (Player::*hook)());
+    // Calls the player hook (OnGameStart, ...) on the first seat, then on the
+    // second.
+    void NotifyBothSeats(void (Player::*hook)());
 };
 
 #endif
