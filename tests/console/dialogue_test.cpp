@@ -11,6 +11,7 @@
 #include "game/sorvelt_system.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
+#include "tests/support/forwarding_system.h"
 #include "tests/support/openings.h"
 
 namespace {
@@ -18,41 +19,37 @@ namespace {
 enum class Fault { kNone, kBoard, kHistory, kCatalogue, kSetup, kStart, kState, kPass };
 
 // A real system with one operation broken.
-class FaultySystem : public ISorveltSystem {
+class FaultySystem : public ForwardingSystem {
   public:
-    explicit FaultySystem(Fault fault) : fault_(fault) {}
+    explicit FaultySystem(Fault fault) : ForwardingSystem(new SorveltSystem()), fault_(fault) {}
 
     IAIInfo* GetAIInfoList() override {
-        return fault_ == Fault::kCatalogue ? nullptr : real_.GetAIInfoList();
+        return fault_ == Fault::kCatalogue ? nullptr : real_->GetAIInfoList();
     }
     bool SetupPlayers(const PlayerConfig* b, const PlayerConfig* w) override {
-        return fault_ != Fault::kSetup && real_.SetupPlayers(b, w);
-    }
-    void GetPlayerConfig(PlayerConfig* b, PlayerConfig* w) const override {
-        real_.GetPlayerConfig(b, w);
+        return fault_ != Fault::kSetup && real_->SetupPlayers(b, w);
     }
     GameState GetState() const override {
-        return fault_ == Fault::kState ? READY : real_.GetState();
+        return fault_ == Fault::kState ? READY : real_->GetState();
     }
-    bool StartGame() override { return fault_ != Fault::kStart && real_.StartGame(); }
-    bool StopGame() override { return real_.StopGame(); }
+    bool StartGame() override { return fault_ != Fault::kStart && real_->StartGame(); }
     bool Undo() override {
         ++undos;
-        return real_.Undo();
+        return real_->Undo();
     }
     bool Redo() override {
         ++redos;
-        return real_.Redo();
+        return real_->Redo();
     }
     bool PlayMove(const Position* position) override {
         if (fault_ == Fault::kPass && position == nullptr) {
             return false;
         }
-        return real_.PlayMove(position);
+        return real_->PlayMove(position);
     }
-    IBoard* GetBoard() override { return fault_ == Fault::kBoard ? nullptr : real_.GetBoard(); }
+    IBoard* GetBoard() override { return fault_ == Fault::kBoard ? nullptr : real_->GetBoard(); }
     IMoveHistory* GetHistory() override {
-        return fault_ == Fault::kHistory ? nullptr : real_.GetHistory();
+        return fault_ == Fault::kHistory ? nullptr : real_->GetHistory();
     }
 
     int undos = 0;
@@ -60,7 +57,6 @@ class FaultySystem : public ISorveltSystem {
 
   private:
     Fault fault_;
-    SorveltSystem real_;
 };
 
 ConsoleRun RunWith(ISorveltSystem* system, const std::string& input) {

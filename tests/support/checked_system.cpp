@@ -115,7 +115,7 @@ bool Play(Discs* discs, const CheckedSystem::Ply& ply) {
 }  // namespace
 
 CheckedSystem::CheckedSystem(ISorveltSystem* real, std::function<void(const std::string&)> report)
-    : real_(real), report_(std::move(report)) {
+    : ForwardingSystem(real), report_(std::move(report)) {
     failing_alloc::Suspend checking;
     plies_.reserve(128);
     boards_.reserve(129);
@@ -127,7 +127,6 @@ CheckedSystem::~CheckedSystem() {
         // Through the interface only the top was compared after each step.
         CheckBoard("the last operation");
     }
-    delete real_;
 }
 
 bool CheckedSystem::ReadPly(int32_t index, Ply* ply) {
