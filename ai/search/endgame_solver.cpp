@@ -15,10 +15,6 @@ constexpr int kShallowEmpties = 6;
 constexpr int kTableEmpties = 8;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
-// Deep nodes between two looks at the clock: each carries a shallow subtree
-// of some tens of nodes, so this is well under a millisecond.
-constexpr uint64_t kClockInterval = 1024;
-
 constexpr int kWorst = -65;
 
 // From this many empty squares on, moves are also sorted by a shallow search
@@ -101,13 +97,6 @@ uint64_t OddRegions(uint64_t empties) {
 
 EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock)
     : table_(table), clock_(clock) {}
-
-bool EndgameSolver::OutOfTime() {
-    if (!aborted_ && clock_ != nullptr && (nodes_ % kClockInterval) == 0 && clock_->Expired()) {
-        aborted_ = true;
-    }
-    return aborted_;
-}
 
 SolveResult EndgameSolver::Solve(const Bitboard& b) {
     SolveResult result;
@@ -265,8 +254,7 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
 }
 
 int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
-    ++nodes_;
-    if (OutOfTime()) {
+    if (EnterNode(&nodes_, &aborted_, clock_)) {
         return 0;
     }
     const uint64_t moves = LegalMoves(b.player, b.opponent);
