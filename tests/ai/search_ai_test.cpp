@@ -85,26 +85,33 @@ TEST(SearchAI, TheSameMoveForTheSamePositionWithoutAClock) {
     }
 }
 
-TEST(SearchAI, SolvesTheEndExactly) {
-    Board board;
-    // Twelve empties: the exact solve plays e7 (+36), while the 4-ply search
-    // that stands in when the solve cannot finish prefers a8.
-    const char* const rows[8] = {"xxxxoo..", "xxoooxxx", ".ooooox.", "xooxoxox",
-                                 "xooxxooo", ".ooxooox", ".ooo.x..", ".x.xxxx."};
-    SetBoard(&board, rows);
-    SearchAI ai(Quick(1, 18));
-    EXPECT_EQ(SquareName(Ask(&ai, &board, BLACK).pos), "e7");
-}
-
-TEST(SearchAI, TakesTheCornerThatIsOffered) {
-    Board board;
-    // Black can take a1, turning the diagonal up to f6, or play in the open.
-    const char* const rows[8] = {"........", ".o......", "..o.....", "...ox...",
-                                 "...xo...", "....xx..", "........", "........"};
-    SetBoard(&board, rows);
-    SearchAI ai(Quick(4, 0));
-    const Move m = Ask(&ai, &board, BLACK);
-    EXPECT_EQ(SquareName(m.pos), "a1");
+// Positions whose best square for black is known, and the search that must
+// find it.
+TEST(SearchAI, FindsTheBestSquareOfKnownPositions) {
+    const struct {
+        const char* what;
+        const char* rows[8];
+        SearchSettings settings;
+        const char* move;
+    } cases[] = {
+        {"twelve empties: the exact solve plays e7 (+36), while the 4-ply search that stands in "
+         "when the solve cannot finish prefers a8",
+         {"xxxxoo..", "xxoooxxx", ".ooooox.", "xooxoxox", "xooxxooo", ".ooxooox", ".ooo.x..",
+          ".x.xxxx."},
+         Quick(1, 18),
+         "e7"},
+        {"the corner a1 is offered, turning the diagonal up to f6, against moves in the open",
+         {"........", ".o......", "..o.....", "...ox...", "...xo...", "....xx..", "........",
+          "........"},
+         Quick(4, 0),
+         "a1"},
+    };
+    for (const auto& c : cases) {
+        Board board;
+        SetBoard(&board, c.rows);
+        SearchAI ai(c.settings);
+        EXPECT_EQ(SquareName(Ask(&ai, &board, BLACK).pos), c.move) << c.what;
+    }
 }
 
 TEST(SearchAI, AnExpiredClockStillGivesALegalSquare) {

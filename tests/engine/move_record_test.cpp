@@ -20,19 +20,13 @@ std::vector<std::string> FlipNames(const MoveRecord& record) {
     return names;
 }
 
-TEST(MoveRecord, NewRecordIsAnEmptyMove) {
-    MoveRecord record(WHITE);
-    EXPECT_EQ(record.disc, WHITE);
-    EXPECT_FALSE(record.isPass);
-    EXPECT_EQ(record.position.x, 0);
-    EXPECT_EQ(record.position.y, 0);
-    EXPECT_EQ(record.flips.Count(), 0u);
-    EXPECT_TRUE(record.flips.OwnsEntries());
-    EXPECT_EQ(record.GetFlipAt(0), nullptr);
-}
-
+// A record starts with no flips, owns those it is given (deleting a record
+// frees them) and hands them out in order, within bounds only.
 TEST(MoveRecord, GetFlipAtBounds) {
     MoveRecord record(BLACK);
+    EXPECT_EQ(record.flips.Count(), 0u);
+    EXPECT_EQ(record.GetFlipAt(0), nullptr);
+    EXPECT_TRUE(record.flips.OwnsEntries());
     const Position a{1, 2};
     const Position b{3, 4};
     ASSERT_TRUE(record.AddFlip(&a));
@@ -114,12 +108,19 @@ TEST(ApplyMove, RefusalsChangeNothing) {
     }
 }
 
+// A pass is recorded as the game records one: a new record of the colour,
+// which is a move on a1 with no flips until it is marked a pass.
 TEST(RevertMove, PassRecordIsNeverRefused) {
     Board board;
     const char* const rows[kBoardSize] = {"xo......", "........", "........", "........",
                                           "........", "........", "........", "........"};
     SetBoard(&board, rows);
-    MoveRecord pass(BLACK);
+    MoveRecord pass(WHITE);
+    EXPECT_EQ(pass.disc, WHITE);
+    EXPECT_FALSE(pass.isPass);
+    EXPECT_EQ(pass.position.x, 0);
+    EXPECT_EQ(pass.position.y, 0);
+    EXPECT_EQ(pass.flips.Count(), 0u);
     pass.isPass = true;
     EXPECT_TRUE(board.RevertMove(&pass));
     EXPECT_EQ(BoardText(&board).substr(0, 9), "xo......\n");
