@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/console_streams.h"
 #include "console/dialogue.h"
 #include "console/line_reader.h"
 #include "tests/console/read_lines.h"
@@ -44,6 +45,54 @@ TEST(PosixReadLine, ALineCutOffByAReadErrorIsNoLine) {
     // Without its line feed the last line may be anything the error took.
     EXPECT_EQ(ReadUntilFailure("3\nd"), std::make_pair(Lines{"3"}, true));
     EXPECT_EQ(ReadUntilFailure("3\nd3\r"), std::make_pair(Lines{"3"}, true));
+}
+
+TEST(PosixConsoleStreams, ReadTellsALineTheEndAndAnErrorApart) {
+    char line[16];
+    FILE* ends = InputStream("d3\n");
+    FILE* fails = FailingInputStream("u\n");
+    std::string errors = Capture([&](FILE* err) {
+        ConsoleStreams streams(ends, stdout, err);
+        EXPECT_EQ(streams.Read(line, sizeof line), Input::kLine);
+        EXPECT_STREQ(line, "d3");
+        EXPECT_EQ(streams.Read(line, sizeof line), Input::kEnd);
+    });
+    EXPECT_EQ(errors, "");
+    errors = Capture([&](FILE* err) {
+        ConsoleStreams streams(fails, stdout, err);
+        EXPECT_EQ(streams.Read(line, sizeof line), Input::kLine);
+        EXPECT_EQ(streams.Read(line, sizeof line), Input::kError);
+        streams.ReportReadError();
+    });
+    EXPECT_EQ(Cp932ToUtf8(errors), "入力の読み込みに失敗しました (Input/output error)\n");
+    std::fclose(fails);
+    std::fclose(ends);
+}
+
+TEST(PosixConsoleStreams, WritesStopAtTheFirstFailureWhichOneFlushReports) {
+    FullSink sink;
+    sink.limit = 10;
+    FILE* out = sink.Open();
+    std::setvbuf(out, nullptr, _IONBF, 0);  // each write tried goes to the sink
+    bool acted = false;
+    const std::string errors = Capture([&](FILE* err) {
+        ConsoleStreams streams(stdin, out, err);
+        streams.Write(Msg::kMenuHeading);  // longer than the sink takes
+        streams.Write(Msg::kCounts, 2, 2);
+        EXPECT_FALSE(streams.OutputLost());
+        EXPECT_FALSE(streams.Flush());
+        EXPECT_TRUE(streams.OutputLost());
+        // Nothing more is tried, but an act that writes is still carried out.
+        const int tried = sink.triedAgain;
+        streams.Write(Msg::kBadSquare);
+        streams.Write(Msg::kCounts, 2, 2);
+        EXPECT_EQ(sink.triedAgain, tried);
+        EXPECT_TRUE(streams.WriteWith([&](FILE*) { return acted = true; }));
+        EXPECT_FALSE(streams.Flush());
+    });
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(Cp932ToUtf8(errors), "出力に失敗しました (No space left on device)\n");
+    std::fclose(out);
 }
 
 // A whole game of two people (openings::kFinished) without the last line,
