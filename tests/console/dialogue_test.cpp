@@ -64,7 +64,7 @@ ConsoleRun RunWith(ISorveltSystem* system, const std::string& input) {
                         [&](FILE* in, FILE* out) { return RunDialogueWith(in, out, system); });
 }
 
-TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
+TEST(Dialogue, EachFailureEndsWithItsMessageAndStatus) {
     const struct {
         Fault fault;
         std::string input;
@@ -90,7 +90,7 @@ TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
     }
 }
 
-TEST(GameFlow, EveryFailureHasItsOwnMessage) {
+TEST(Dialogue, EveryFailureHasItsOwnMessage) {
     std::set<int> messages;
     for (int status = kCreateFailed; status >= kReadFailed; --status) {
         const Msg message = FailureMessage(static_cast<ExitStatus>(status));
@@ -101,7 +101,7 @@ TEST(GameFlow, EveryFailureHasItsOwnMessage) {
     EXPECT_EQ(FailureMessage(kFinished), Msg::kCount);
 }
 
-TEST(GameFlow, InterfacesAreCheckedBeforeAnyQuestion) {
+TEST(Dialogue, InterfacesAreCheckedBeforeAnyQuestion) {
     const ConsoleRun run = RunWith(new FaultySystem(Fault::kBoard), "3\n");
     EXPECT_EQ(run.output, "IFの取得に失敗しました\n");
 }

@@ -111,7 +111,7 @@ StreamRun RunOn(FILE* in, FILE* out) {
     return run;
 }
 
-TEST(PosixGameFlowStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
+TEST(PosixDialogueStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
     // Nothing gets out at all; the menu's first flush; the end of the game.
     for (const size_t limit : {size_t{0}, size_t{300}, size_t{2000}}) {
         FullSink sink;
@@ -130,7 +130,7 @@ TEST(PosixGameFlowStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
     }
 }
 
-TEST(PosixGameFlowStreams, InputLostAtGameOverStillLetsTheFinalScreenOut) {
+TEST(PosixDialogueStreams, InputLostAtGameOverStillLetsTheFinalScreenOut) {
     FullSink ended;
     ended.limit = SIZE_MAX;
     FILE* endingIn = InputStream(kToGameOver);
@@ -164,7 +164,7 @@ StreamRun RunCapturing(FILE* in) {
 // Lost input ends the run as the end of input would, but for its status and
 // its words, which go to the error stream; at the game-over prompt the game
 // is finished and its final screen still comes.
-TEST(PosixGameFlowStreams, AReadErrorIsNoEndOfInput) {
+TEST(PosixDialogueStreams, AReadErrorIsNoEndOfInput) {
     const std::string kEnd = "入力が終了しました\n";
     for (const std::string& input : {std::string("3\nd3\n"), kToGameOver}) {
         FILE* failing = FailingInputStream(input);
