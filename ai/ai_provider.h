@@ -2,7 +2,7 @@
 #define SORVELT_AI_AI_PROVIDER_H
 
 #include "ai/ai_info.h"
-#include "game/player.h"
+#include "players/player.h"
 
 // One row of a provider's static table of AIs.
 struct AITableEntry {

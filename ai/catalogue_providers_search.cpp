@@ -2,7 +2,7 @@
 
 #include "ai/builtin_ai_provider.h"
 #include "ai/catalogue_providers.h"
-#include "ai/search/search_ai_provider.h"
+#include "ai/search_ai_provider.h"
 
 int32_t CatalogueProviderCount() {
     return 2;

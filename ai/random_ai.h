@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/player.h"
+#include "players/player.h"
 
 // Plays one of its colour's legal squares, picked at random; passes when there
 // is none. Every construction seeds the process-wide generator with the time.

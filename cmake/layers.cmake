@@ -1,29 +1,52 @@
-# The libraries form layers: a file may include the headers of its own layer
-# and of those below it, never of one above. sorvelt_check_layers takes the
-# layers bottom first; for each name in LAYERS, the variable <name>_FILES
-# lists its files relative to ROOT. An include of a file that no layer lists
-# (a system header, a generated file) is not looked at.
-function(sorvelt_check_layers ROOT)
-    set(layers ${ARGN})
+# The libraries form layers, one folder each: a file may include the headers
+# of its own layer and of those below it, never of one above. The layers are
+# given as folders relative to ROOT, bottom first; a file belongs to the
+# deepest of them that holds it, so a folder inside another can be a layer of
+# its own, and a new file is placed by where it is put. An include outside
+# every layer's folder (a system header, a generated file) is not looked at.
+
+# The rank of the layer of PATH (relative to ROOT) in RANK, -1 for none, and
+# its folder in FOLDER.
+function(sorvelt_layer_of PATH RANK FOLDER)
+    set(best_rank -1)
+    set(best_folder "")
+    set(best_length 0)
     set(rank 0)
-    foreach(layer IN LISTS layers)
-        foreach(file IN LISTS ${layer}_FILES)
-            set(layer_of_${file} ${layer})
-            set(rank_of_${file} ${rank})
-        endforeach()
+    foreach(folder IN LISTS SORVELT_LAYER_FOLDERS)
+        string(LENGTH "${folder}/" length)
+        string(SUBSTRING "${PATH}" 0 ${length} head)
+        if(head STREQUAL "${folder}/" AND length GREATER best_length)
+            set(best_rank ${rank})
+            set(best_folder ${folder})
+            set(best_length ${length})
+        endif()
         math(EXPR rank "${rank} + 1")
     endforeach()
+    set(${RANK} ${best_rank} PARENT_SCOPE)
+    set(${FOLDER} ${best_folder} PARENT_SCOPE)
+endfunction()
+
+function(sorvelt_check_layers ROOT)
+    set(SORVELT_LAYER_FOLDERS ${ARGN})
+    set(files "")
+    foreach(folder IN LISTS SORVELT_LAYER_FOLDERS)
+        file(GLOB_RECURSE found LIST_DIRECTORIES false RELATIVE "${ROOT}"
+            "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp" "${ROOT}/${folder}/*.inc")
+        list(APPEND files ${found})
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    list(SORT files)
     set(faults "")
-    foreach(layer IN LISTS layers)
-        foreach(file IN LISTS ${layer}_FILES)
-            file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-            foreach(line IN LISTS includes)
-                string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
-                if(DEFINED rank_of_${included} AND rank_of_${included} GREATER rank_of_${file})
-                    string(APPEND faults "\n  ${file} (${layer}) includes ${included} "
-                                         "(${layer_of_${included}})")
-                endif()
-            endforeach()
+    foreach(file IN LISTS files)
+        sorvelt_layer_of("${file}" rank layer)
+        file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" included "${line}")
+            sorvelt_layer_of("${included}" included_rank included_layer)
+            if(included_rank GREATER rank)
+                string(APPEND faults "\n  ${file} (${layer}) includes ${included} "
+                                     "(${included_layer})")
+            endif()
         endforeach()
     endforeach()
     if(faults)
@@ -31,19 +54,31 @@ function(sorvelt_check_layers ROOT)
     endif()
 endfunction()
 
-# The same over targets: each target's listed sources and headers.
-function(sorvelt_check_target_layers)
-    set(names "")
-    foreach(target IN LISTS ARGN)
+# Each library is its folder: every source a target lists (generated files
+# aside) must lie in that folder's layer, not in one inside or beside it.
+# Takes pairs of a target and its folder; the layers' folders are the
+# caller's SORVELT_LAYER_FOLDERS.
+function(sorvelt_check_library_folders)
+    set(faults "")
+    set(pairs ${ARGN})
+    list(LENGTH pairs count)
+    math(EXPR last "${count} - 1")
+    foreach(i RANGE 0 ${last} 2)
+        math(EXPR j "${i} + 1")
+        list(GET pairs ${i} target)
+        list(GET pairs ${j} folder)
         get_target_property(sources ${target} SOURCES)
-        set(files "")
         foreach(source IN LISTS sources)
-            if(NOT IS_ABSOLUTE "${source}")
-                list(APPEND files "${source}")
+            if(IS_ABSOLUTE "${source}" OR source MATCHES "^\\$<")
+                continue()
+            endif()
+            sorvelt_layer_of("${source}" rank layer)
+            if(NOT layer STREQUAL folder)
+                string(APPEND faults "\n  ${target} lists ${source}, of ${layer}/ instead of ${folder}/")
             endif()
         endforeach()
-        set(${target}_FILES ${files})
-        list(APPEND names ${target})
     endforeach()
-    sorvelt_check_layers("${CMAKE_CURRENT_SOURCE_DIR}" ${names})
+    if(faults)
+        message(FATAL_ERROR "A library reaches out of its folder:${faults}")
+    endif()
 endfunction()

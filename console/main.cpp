@@ -1,12 +1,12 @@
 // Sorvelt: one game of Reversi on the console. Arguments are ignored.
 #include <cstdio>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "console/platform.h"
 
 int main() {
     BeginConsoleRun();
-    const int status = RunConsole(stdin, stdout);
+    const int status = RunDialogue(stdin, stdout);
     EndConsoleRun();
     return status;
 }

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "fuzz/fuzz_checks.h"
 #include "tests/support/failing_stream.h"
 
@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FullSink full;
     full.limit = outputFails ? size_t{data[1]} * 64 : 0;
     FILE* out = outputFails ? full.Open() : Sink();
-    const int status = RunConsoleWith(in, out, NewCheckedSystem(SeedOf(data, size)), Sink());
+    const int status = RunDialogueWith(in, out, NewCheckedSystem(SeedOf(data, size)), Sink());
     std::fclose(in);
     if (outputFails) {
         std::fclose(out);

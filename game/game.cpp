@@ -35,7 +35,7 @@ bool Game::IsOver() const {
     return !board->HasLegalMove(BLACK) && !board->HasLegalMove(WHITE);
 }
 
-void Game::Tell(void (Player::*hook)()) {
+void Game::NotifyBothSeats(void (Player::*hook)()) {
     (player1->*hook)();
     (player2->*hook)();
 }
@@ -53,7 +53,7 @@ bool Game::SeatPlayers(Player* first, Player* second) {
         player->history = gameData->history;
     }
     state = READY;
-    Tell(&Player::OnMatchBegin);
+    NotifyBothSeats(&Player::OnMatchBegin);
     return true;
 }
 
@@ -61,7 +61,7 @@ bool Game::UnseatPlayers(Player** firstOut, Player** secondOut) {
     if (state != READY) {
         return false;
     }
-    Tell(&Player::OnMatchEnd);
+    NotifyBothSeats(&Player::OnMatchEnd);
     if (firstOut != nullptr) {
         *firstOut = player1;
     }
@@ -80,7 +80,7 @@ bool Game::StartGame() {
     }
     gameData->Reset();
     state = BLACK_TURN;
-    Tell(&Player::OnGameStart);
+    NotifyBothSeats(&Player::OnGameStart);
     return true;
 }
 
@@ -89,25 +89,25 @@ bool Game::StopGame() {
         return false;
     }
     state = READY;
-    Tell(&Player::OnGameStop);
+    NotifyBothSeats(&Player::OnGameStop);
     return true;
 }
 
 bool Game::PlayTurn() {
-    if (state != BLACK_TURN && state != WHITE_TURN) {
+    const Disc colour = TurnColour(state);
+    if (!IsColour(colour)) {
         return false;
     }
     Position move{0, 0};
     bool isPass = false;
-    Player* mover = state == BLACK_TURN ? player1 : player2;
-    const Disc colour = state == BLACK_TURN ? BLACK : WHITE;
+    Player* mover = colour == BLACK ? player1 : player2;
     mover->GetMove(&move, &isPass);
     if (!gameData->PlayOrPass(isPass ? nullptr : &move, colour)) {
         return false;
     }
     if (IsOver()) {
         state = GAME_OVER;
-        Tell(&Player::OnGameOver);
+        NotifyBothSeats(&Player::OnGameOver);
         return true;
     }
     SwitchTurn();
@@ -128,7 +128,7 @@ bool Game::Undo() {
         return false;
     }
     state = disc == BLACK ? BLACK_TURN : WHITE_TURN;
-    Tell(&Player::OnUndo);
+    NotifyBothSeats(&Player::OnUndo);
     return true;
 }
 
@@ -141,11 +141,11 @@ bool Game::Redo() {
     }
     if (!IsOver()) {
         SwitchTurn();
-        Tell(&Player::OnRedo);
+        NotifyBothSeats(&Player::OnRedo);
         return true;
     }
     state = GAME_OVER;
-    Tell(&Player::OnRedo);
-    Tell(&Player::OnGameOver);
+    NotifyBothSeats(&Player::OnRedo);
+    NotifyBothSeats(&Player::OnGameOver);
     return true;
 }

@@ -3,7 +3,7 @@
 
 #include "game/game_data.h"
 #include "game/game_types.h"
-#include "game/player.h"
+#include "players/player.h"
 
 // The state machine of one match between two seated players. An operation
 // called in a state that does not allow it returns false and changes nothing.
@@ -36,8 +36,9 @@ class Game {
     bool HasData() const;
     bool IsOver() const;
     void SwitchTurn() { state = state == BLACK_TURN ? WHITE_TURN : BLACK_TURN; }
-    // Calls the hook on the first seat, then on the second.
-    void Tell(void (Player::*hook)());
+    // Calls the player hook (OnGameStart, ...) on the first seat, then on the
+    // second.
+    void NotifyBothSeats(void (Player::*hook)());
 };
 
 #endif

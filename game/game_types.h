@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/types.h"
+
 // The kind of a seat; 0 means not chosen.
 enum PlayerKind : int32_t {
     HUMAN = 1,
@@ -21,5 +23,10 @@ enum GameState : int32_t {
     WHITE_TURN = 4,
     GAME_OVER = 5,
 };
+
+// The colour whose turn the state is; EMPTY when it is no turn.
+inline Disc TurnColour(GameState state) {
+    return state == BLACK_TURN ? BLACK : state == WHITE_TURN ? WHITE : EMPTY;
+}
 
 #endif

@@ -99,12 +99,12 @@ bool SorveltSystem::PlayMove(const Position* position) {
     if (game == nullptr) {
         return false;
     }
-    const GameState state = game->GetState();
-    if (state != BLACK_TURN && state != WHITE_TURN) {
+    const Disc colour = TurnColour(game->GetState());
+    if (!IsColour(colour)) {
         return false;
     }
-    const PlayerConfig& config = state == BLACK_TURN ? blackConfig : whiteConfig;
-    Player* player = state == BLACK_TURN ? blackPlayer : whitePlayer;
+    const PlayerConfig& config = colour == BLACK ? blackConfig : whiteConfig;
+    Player* player = colour == BLACK ? blackPlayer : whitePlayer;
     if (config.kind == HUMAN) {
         player->SetMove(position);
         return game->PlayTurn();

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "engine/board.h"
-#include "game/player.h"
+#include "players/player.h"
 
 // How one game between two computer players went.
 struct GameRecord {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ai/random_ai.h"
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 #include "tools/match_game.h"
 #include "tools/position_line.h"
 #include "tools/two_ply_ai.h"

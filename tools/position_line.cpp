@@ -49,11 +49,3 @@ std::string FormatPositionLine(const PositionLine& position) {
     line += position.blackToMove ? " X" : " O";
     return line;
 }
-
-std::string SquareName(int square) {
-    if (square < 0 || square >= 64) {
-        return "pass";
-    }
-    return std::string(1, static_cast<char>('a' + square % 8)) +
-           static_cast<char>('1' + square / 8);
-}

@@ -18,7 +18,4 @@ bool ParsePositionLine(const std::string& text, PositionLine* position, std::str
 
 std::string FormatPositionLine(const PositionLine& position);
 
-// "a1" .. "h8", or "pass".
-std::string SquareName(int square);
-
 #endif

@@ -2,7 +2,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/endgame_solver.h"
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 
 namespace {
 

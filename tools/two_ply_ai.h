@@ -2,7 +2,7 @@
 #define SORVELT_TOOLS_TWO_PLY_AI_H
 
 #include "ai/search/transposition_table.h"
-#include "game/player.h"
+#include "players/player.h"
 
 // A sparring partner of about a club player's strength: it looks two plies
 // ahead with square values and mobility, and plays the last 14 empty squares

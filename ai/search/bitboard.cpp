@@ -1,10 +1,14 @@
 #include "ai/search/bitboard.h"
 
-namespace {
+std::string SquareName(int square) {
+    if (square < 0 || square >= 64) {
+        return "pass";
+    }
+    return std::string(1, static_cast<char>('a' + ColumnOf(square))) +
+           static_cast<char>('1' + RowOf(square));
+}
 
-constexpr uint64_t kNotFileA = 0xFEFEFEFEFEFEFEFEull;
-constexpr uint64_t kNotFileH = 0x7F7F7F7F7F7F7F7Full;
-constexpr uint64_t kInnerFiles = 0x7E7E7E7E7E7E7E7Eull;
+namespace {
 
 template <int kShift>
 inline uint64_t Shift(uint64_t bits) {
@@ -36,10 +40,10 @@ constexpr Lines MakeLines() {
     Lines lines{};
     int n = 0;
     for (int y = 0; y < 8; ++y) {
-        lines.masks[n++] = uint64_t{0xFF} << (8 * y);
+        lines.masks[n++] = uint64_t{0xFF} << SquareAt(0, y);
     }
     for (int x = 0; x < 8; ++x) {
-        lines.masks[n++] = uint64_t{0x0101010101010101} << x;
+        lines.masks[n++] = kFileA << x;
     }
     // Diagonals by x - y, anti-diagonals by x + y.
     for (int d = -7; d <= 7; ++d) {
@@ -47,7 +51,7 @@ constexpr Lines MakeLines() {
         for (int y = 0; y < 8; ++y) {
             const int x = y + d;
             if (x >= 0 && x < 8) {
-                diag |= uint64_t{1} << (y * 8 + x);
+                diag |= Bit(SquareAt(x, y));
             }
         }
         lines.masks[n++] = diag;
@@ -57,7 +61,7 @@ constexpr Lines MakeLines() {
         for (int y = 0; y < 8; ++y) {
             const int x = s - y;
             if (x >= 0 && x < 8) {
-                anti |= uint64_t{1} << (y * 8 + x);
+                anti |= Bit(SquareAt(x, y));
             }
         }
         lines.masks[n++] = anti;
@@ -77,10 +81,10 @@ struct Rays {
 
 constexpr uint64_t Ray(int square, int dx, int dy) {
     uint64_t ray = 0;
-    int x = square % 8 + dx;
-    int y = square / 8 + dy;
+    int x = ColumnOf(square) + dx;
+    int y = RowOf(square) + dy;
     while (x >= 0 && x < 8 && y >= 0 && y < 8) {
-        ray |= uint64_t{1} << (y * 8 + x);
+        ray |= Bit(SquareAt(x, y));
         x += dx;
         y += dy;
     }
@@ -163,8 +167,6 @@ uint64_t StableDiscs(uint64_t player, uint64_t opponent) {
         fullDiagonal |= (filled & diagonal) == diagonal ? diagonal : 0;
         fullAnti |= (filled & anti) == anti ? anti : 0;
     }
-    constexpr uint64_t kFileA = 0x0101010101010101ull;
-    constexpr uint64_t kFileH = 0x8080808080808080ull;
     constexpr uint64_t kRanks18 = 0xFF000000000000FFull;
     constexpr uint64_t kRing = kFileA | kFileH | kRanks18;
     // Neither side of a line can be taken when it is the edge or a stable

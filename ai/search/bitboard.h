@@ -2,15 +2,49 @@
 #define SORVELT_AI_SEARCH_BITBOARD_H
 
 #include <cstdint>
+#include <string>
 
-// A position as two 64-bit sets, seen from the side to move. Square s is
-// bit s with s = y * 8 + x: a1 is bit 0, h1 bit 7, a2 bit 8, h8 bit 63.
+// The one order of squares in bits: square s is bit s, s = row * 8 + column
+// (row by row: a1 is bit 0, h1 bit 7, a2 bit 8, h8 bit 63), with column 0..7
+// for a..h and row 0..7 for 1..8, the x and y of the engine's Position. The
+// engine keeps its cells column by column instead (Board::Index); the two
+// meet only through these three, at a column and a row, never at an index.
+constexpr int SquareAt(int column, int row) {
+    return row * 8 + column;
+}
+constexpr int ColumnOf(int square) {
+    return square % 8;
+}
+constexpr int RowOf(int square) {
+    return square / 8;
+}
+
+// A position as two 64-bit sets, seen from the side to move.
 struct Bitboard {
     uint64_t player = 0;
     uint64_t opponent = 0;
 };
 
 constexpr int kPass = 64;
+
+// The one square namer: "a1" to "h8", and "pass" for any other number.
+std::string SquareName(int square);
+
+// The files a and h; a shift by one column must not wrap across them.
+constexpr uint64_t kFileA = 0x0101010101010101ull;
+constexpr uint64_t kFileH = kFileA << 7;
+constexpr uint64_t kNotFileA = ~kFileA;
+constexpr uint64_t kNotFileH = ~kFileH;
+constexpr uint64_t kInnerFiles = kNotFileA & kNotFileH;
+
+// The 4 by 4 quadrant that holds the square.
+constexpr uint64_t QuadrantOf(int square) {
+    return 0x000000000F0F0F0Full << ((ColumnOf(square) >= 4 ? 4 : 0) +
+                                     (RowOf(square) >= 4 ? 32 : 0));
+}
+// The four quadrants: a1-d4, e1-h4, a5-d8, e5-h8.
+constexpr uint64_t kQuadrants[4] = {QuadrantOf(SquareAt(0, 0)), QuadrantOf(SquareAt(4, 0)),
+                                    QuadrantOf(SquareAt(0, 4)), QuadrantOf(SquareAt(4, 4))};
 
 constexpr uint64_t kCorners = 0x8100000000000081ull;
 

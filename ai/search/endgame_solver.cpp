@@ -15,10 +15,6 @@ constexpr int kShallowEmpties = 6;
 constexpr int kTableEmpties = 8;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
-// Deep nodes between two looks at the clock: each carries a shallow subtree
-// of some tens of nodes, so this is well under a millisecond.
-constexpr uint64_t kClockInterval = 1024;
-
 constexpr int kWorst = -65;
 
 // From this many empty squares on, moves are also sorted by a shallow search
@@ -67,19 +63,18 @@ struct Tables {
 constexpr Tables MakeTables() {
     Tables t{};
     for (int s = 0; s < 64; ++s) {
-        const int x = s % 8;
-        const int y = s / 8;
+        const int x = ColumnOf(s);
+        const int y = RowOf(s);
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const int nx = x + dx;
                 const int ny = y + dy;
                 if ((dx != 0 || dy != 0) && nx >= 0 && nx < 8 && ny >= 0 && ny < 8) {
-                    t.neighbours[s] |= uint64_t{1} << (ny * 8 + nx);
+                    t.neighbours[s] |= Bit(SquareAt(nx, ny));
                 }
             }
         }
-        const uint64_t q = 0x000000000F0F0F0Full << ((x >= 4 ? 4 : 0) + (y >= 4 ? 32 : 0));
-        t.quadrant[s] = q;
+        t.quadrant[s] = QuadrantOf(s);
     }
     return t;
 }
@@ -90,8 +85,7 @@ constexpr Tables kTables = MakeTables();
 // move there tends to keep the last move of the region.
 uint64_t OddRegions(uint64_t empties) {
     uint64_t odd = 0;
-    for (uint64_t q : {0x000000000F0F0F0Full, 0x00000000F0F0F0F0ull, 0x0F0F0F0F00000000ull,
-                       0xF0F0F0F000000000ull}) {
+    for (uint64_t q : kQuadrants) {
         if (PopCount(empties & q) & 1) {
             odd |= q;
         }
@@ -103,13 +97,6 @@ uint64_t OddRegions(uint64_t empties) {
 
 EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock)
     : table_(table), clock_(clock) {}
-
-bool EndgameSolver::OutOfTime() {
-    if (!aborted_ && clock_ != nullptr && (nodes_ % kClockInterval) == 0 && clock_->Expired()) {
-        aborted_ = true;
-    }
-    return aborted_;
-}
 
 SolveResult EndgameSolver::Solve(const Bitboard& b) {
     SolveResult result;
@@ -267,8 +254,7 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
 }
 
 int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
-    ++nodes_;
-    if (OutOfTime()) {
+    if (EnterNode(&nodes_, &aborted_, clock_)) {
         return 0;
     }
     const uint64_t moves = LegalMoves(b.player, b.opponent);

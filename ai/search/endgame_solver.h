@@ -34,7 +34,6 @@ class EndgameSolver {
     int LastSquare(const Bitboard& b, int square);
     int OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first, int* squares,
                    uint64_t* flips);
-    bool OutOfTime();
 
     TranspositionTable* table_;
     const SearchClock* clock_;

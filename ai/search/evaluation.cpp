@@ -2,9 +2,6 @@
 
 namespace {
 
-constexpr uint64_t kNotFileA = 0xFEFEFEFEFEFEFEFEull;
-constexpr uint64_t kNotFileH = 0x7F7F7F7F7F7F7F7Full;
-
 // The empty squares next to a disc of `discs`.
 uint64_t Frontier(uint64_t discs, uint64_t empty) {
     const uint64_t around = (discs << 8) | (discs >> 8) |

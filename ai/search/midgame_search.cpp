@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int kInfinity = 30000;
-constexpr uint64_t kClockInterval = 1024;
 // An iteration takes a few times as long as the one before: start another
 // only while this share of the budget is left unused.
 constexpr int64_t kNextIterationPercent = 30;
@@ -60,13 +59,6 @@ int TerminalScore(const Bitboard& b) {
 }
 
 }  // namespace
-
-bool MidgameSearch::OutOfTime() {
-    if (!aborted_ && (nodes_ % kClockInterval) == 0 && clock_->Expired()) {
-        aborted_ = true;
-    }
-    return aborted_;
-}
 
 SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
     clock_ = &clock;
@@ -139,8 +131,7 @@ int MidgameSearch::SearchChild(const Bitboard& child, int depth, int alpha, int 
 }
 
 int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
-    ++nodes_;
-    if (OutOfTime()) {
+    if (EnterNode(&nodes_, &aborted_, clock_)) {
         return 0;
     }
     const uint64_t moves = LegalMoves(b.player, b.opponent);

@@ -39,7 +39,6 @@ class MidgameSearch {
     // the whole window, each later one with a null window, searched again
     // with the whole window only when it beats alpha.
     int SearchChild(const Bitboard& child, int depth, int alpha, int beta, bool first);
-    bool OutOfTime();
 
     TranspositionTable* table_;
     EvaluationWeights weights_;

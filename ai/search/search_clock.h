@@ -25,4 +25,19 @@ class SearchClock {
     int64_t budgetMicros_;
 };
 
+// Nodes between two looks at the clock: the solver's deep nodes each carry a
+// shallow subtree of some tens of nodes, so this is well under a millisecond.
+constexpr uint64_t kClockInterval = 1024;
+
+// The preamble of every node of both searches: counts the node and tells
+// whether the search must stop, which it must from the first time the clock
+// (if any) was seen expired on.
+inline bool EnterNode(uint64_t* nodes, bool* aborted, const SearchClock* clock) {
+    ++*nodes;
+    if (!*aborted && clock != nullptr && (*nodes % kClockInterval) == 0 && clock->Expired()) {
+        *aborted = true;
+    }
+    return *aborted;
+}
+
 #endif

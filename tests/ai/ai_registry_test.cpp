@@ -8,7 +8,7 @@
 
 #include "ai/builtin_ai_provider.h"
 #include "ai/random_ai.h"
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 
 namespace {
 

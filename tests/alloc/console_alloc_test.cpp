@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "game/sorvelt_system.h"
 #include "tests/support/alloc_sweep.h"
 #include "tests/support/checked_system.h"
@@ -36,17 +36,17 @@ struct Outcome {
 
 Outcome RunScript(const std::string& input, uint64_t failAt) {
     Outcome outcome;
-    outcome.run = RunDialogue(input, [&](FILE* in, FILE* out) {
+    outcome.run = RunInProcess(input, [&](FILE* in, FILE* out) {
         failing_alloc::FailAt(failAt);
         ISorveltSystem* real = CreateSorveltSystem();
         if (real == nullptr) {
             // The system itself could not be made: let the program meet that.
             failing_alloc::FailAt(1);
-            return RunConsole(in, out);
+            return RunDialogue(in, out);
         }
-        return RunConsoleWith(in, out, new CheckedSystem(real, [&](const std::string& v) {
-                                  outcome.violations += v;
-                              }));
+        return RunDialogueWith(in, out, new CheckedSystem(real, [&](const std::string& v) {
+                                   outcome.violations += v;
+                               }));
     });
     return outcome;
 }
@@ -87,9 +87,9 @@ TEST(ConsoleAlloc, ComputerPlayers) {
 }
 
 TEST(ConsoleAlloc, NoSystemAtAll) {
-    const ConsoleRun run = RunDialogue("3\n", [](FILE* in, FILE* out) {
+    const ConsoleRun run = RunInProcess("3\n", [](FILE* in, FILE* out) {
         failing_alloc::Scope scope(1);
-        return RunConsole(in, out);
+        return RunDialogue(in, out);
     });
     EXPECT_EQ(run.status, -1);
     EXPECT_EQ(run.output, "SorveltSystemの生成に失敗しました\n");

@@ -2,7 +2,7 @@
 // refused turn, and the next turn tries again.
 #include <gtest/gtest.h>
 
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 #include "tests/support/alloc_sweep.h"
 #include "tests/support/failing_alloc.h"
 

@@ -1,78 +1,51 @@
+// The wording of every message is checked where the program shows it: the
+// transcripts, the dialogue's failure tests and the stream tests. Here, what
+// holds for the list as a whole.
 #include "console/messages.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <map>
 #include <string>
 
 #include "tests/support/cp932.h"
 
 namespace {
 
-struct Expected {
-    Msg id;
-    const char* utf8;
-};
-
-// The texts as the program must show them, written here in UTF-8.
-const Expected kExpected[] = {
-    {Msg::kCreateFailed, "SorveltSystemの生成に失敗しました\n"},
-    {Msg::kInterfaceFailed, "IFの取得に失敗しました\n"},
-    {Msg::kAIInfoFailed, "AI情報の取得に失敗しました\n"},
-    {Msg::kSetupFailed, "プレイヤーの初期化に失敗しました\n"},
-    {Msg::kStartFailed, "ゲームの開始に失敗しました\n"},
-    {Msg::kBadState, "不正な状態になりました\n"},
-    {Msg::kHumanTurnFailed, "HUMANの手番でエラーが発生しました\n"},
-    {Msg::kAITurnFailed, "AIの手番でエラーが発生しました\n"},
-    {Msg::kEndOfInput, "入力が終了しました\n"},
-    {Msg::kOutputFailed, "出力に失敗しました (%s)\n"},
-    {Msg::kReadFailed, "入力の読み込みに失敗しました (%s)\n"},
-    {Msg::kMenuHeading, "プレイヤーを初期化します\n"},
-    {Msg::kMenuHumanVsAI, "1 : ●人間 vs ○AI\n"},
-    {Msg::kMenuAIVsHuman, "2 : ●AI   vs ○人間\n"},
-    {Msg::kMenuHumanVsHuman, "3 : ●人間 vs ○人間\n"},
-    {Msg::kMenuAIVsAI, "4 : ●AI   vs ○AI\n"},
-    {Msg::kBadValue, "不正値です\n\n"},
-    {Msg::kAIHeading, "プレイヤー%d(AI)を初期化します\n"},
-    {Msg::kAIEntry, "%d : %s\n"},
-    {Msg::kMatchStart, "対戦を開始します\n"},
-    {Msg::kHumanTurn, "プレイヤー%dの手番です\n"},
-    {Msg::kAITurn, "プレイヤー%d (AI)の手番です\n"},
-    {Msg::kCounts, "● %d / ○ %d\n"},
-    {Msg::kEnterSquare, "座標を入力してください　例：d8\n"},
-    {Msg::kBadSquare, "不正な座標です\n"},
-    {Msg::kMustPass, "パスするしかありません\n"},
-    {Msg::kPressReturn, "リターンキーを押してください\n"},
-    {Msg::kUndoDone, "一手Undoしました\n"},
-    {Msg::kUndoFailed, "Undoできませんでした\n"},
-    {Msg::kRedoDone, "一手Redoしました\n"},
-    {Msg::kRedoFailed, "Redoできませんでした\n"},
-    {Msg::kGameOver, "ゲームが終わりました\n"},
-    {Msg::kFinalBlack, "● %d\n"},
-    {Msg::kFinalWhite, "○ %d\n"},
-    {Msg::kBoardHeader, "　ＡＢＣＤＥＦＧＨ\n"},
-    {Msg::kRow1, "１"},
-    {Msg::kRow2, "２"},
-    {Msg::kRow3, "３"},
-    {Msg::kRow4, "４"},
-    {Msg::kRow5, "５"},
-    {Msg::kRow6, "６"},
-    {Msg::kRow7, "７"},
-    {Msg::kRow8, "８"},
-    {Msg::kBlackDisc, "●"},
-    {Msg::kWhiteDisc, "○"},
-    {Msg::kPlayable, "＋"},
-    {Msg::kVacant, "　"},
-    {Msg::kRowEnd, "\n"},
-};
-
-TEST(Messages, EveryTextDecodesFromCodePage932ToItsWording) {
-    std::set<int> seen;
-    for (const Expected& e : kExpected) {
-        seen.insert(static_cast<int>(e.id));
-        EXPECT_EQ(Cp932ToUtf8(Text(e.id)), e.utf8) << "message " << static_cast<int>(e.id);
+// The conversions of a text, in order: "ds" for "%d : %s\n".
+std::string Conversions(const std::string& text) {
+    std::string conversions;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '%') {
+            conversions += text[++i];
+        }
     }
-    EXPECT_EQ(seen.size(), static_cast<size_t>(Msg::kCount)) << "a message has no expected text";
+    return conversions;
+}
+
+// The messages that are formatted, with the arguments they are given; every
+// other message is written as it is and must hold no conversion.
+const std::map<Msg, std::string> kFormatted = {
+    {Msg::kOutputFailed, "s"},  // strerror
+    {Msg::kReadFailed, "s"},    // strerror
+    {Msg::kAIHeading, "d"},     // the seat
+    {Msg::kAIEntry, "ds"},      // the AI's number and name
+    {Msg::kHumanTurn, "d"},     // the seat
+    {Msg::kAITurn, "d"},        // the seat
+    {Msg::kCounts, "dd"},       // black's and white's discs
+    {Msg::kFinalBlack, "d"},   {Msg::kFinalWhite, "d"},
+};
+
+TEST(Messages, EveryTextDecodesIsNotEmptyAndCarriesItsConversions) {
+    for (int i = 0; i < static_cast<int>(Msg::kCount); ++i) {
+        const Msg id = static_cast<Msg>(i);
+        std::string utf8;
+        ASSERT_NO_THROW(utf8 = Cp932ToUtf8(Text(id))) << "message " << i;
+        EXPECT_FALSE(utf8.empty()) << "message " << i;
+        const auto formatted = kFormatted.find(id);
+        EXPECT_EQ(Conversions(utf8), formatted != kFormatted.end() ? formatted->second : "")
+            << "message " << i << ": " << utf8;
+    }
 }
 
 TEST(Messages, BoardGlyphsAreSingleDoubleByteCharacters) {

@@ -7,11 +7,11 @@
 
 #include "engine/board.h"
 #include "engine/move_record.h"
-#include "tests/e2e/run_program.h"
 #include "tests/e2e/screens.h"
 #include "tests/support/board_text.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
+#include "tests/support/run_program.h"
 
 namespace {
 

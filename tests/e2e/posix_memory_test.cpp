@@ -6,10 +6,10 @@
 #include <map>
 #include <string>
 
-#include "tests/e2e/posix_launch.h"
-#include "tests/e2e/run_program.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
+#include "tests/support/posix_launch.h"
+#include "tests/support/run_program.h"
 
 namespace {
 

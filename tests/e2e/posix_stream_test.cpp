@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/posix_launch.h"
-#include "tests/e2e/run_program.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
+#include "tests/support/posix_launch.h"
+#include "tests/support/run_program.h"
 
 namespace {
 

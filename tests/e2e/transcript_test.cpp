@@ -7,35 +7,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "tests/e2e/run_program.h"
 #include "tests/e2e/screens.h"
 #include "tests/support/cp932.h"
+#include "tests/support/run_program.h"
 #include "tests/support/transcript.h"
 
 namespace {
-
-// The first line where the two texts differ, for a readable failure.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-    std::istringstream e(expected);
-    std::istringstream a(actual);
-    std::string le;
-    std::string la;
-    for (int n = 1;; ++n) {
-        const bool he = static_cast<bool>(std::getline(e, le));
-        const bool ha = static_cast<bool>(std::getline(a, la));
-        if (!he && !ha) {
-            return "texts differ only in their last line feed";
-        }
-        if (he != ha || le != la) {
-            return "line " + std::to_string(n) + ":\n  expected: " + (he ? le : "(end)") +
-                   "\n  actual:   " + (ha ? la : "(end)");
-        }
-    }
-}
 
 std::vector<std::string> TranscriptNames() {
     std::vector<std::string> names;

@@ -18,7 +18,7 @@ std::vector<std::string> Listing(IBoard* board, Disc disc) {
     EXPECT_TRUE(board->ListLegalMoves(disc, &count, &moves));
     std::vector<std::string> names;
     for (uint32_t i = 0; i < count; ++i) {
-        names.push_back(SqName(moves[i]));
+        names.push_back(SquareName(moves[i]));
     }
     delete[] moves;
     return names;

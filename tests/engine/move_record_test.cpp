@@ -15,24 +15,18 @@ namespace {
 std::vector<std::string> FlipNames(const MoveRecord& record) {
     std::vector<std::string> names;
     for (uint32_t i = 0; i < record.flips.Count(); ++i) {
-        names.push_back(SqName(*record.GetFlipAt(static_cast<int32_t>(i))));
+        names.push_back(SquareName(*record.GetFlipAt(static_cast<int32_t>(i))));
     }
     return names;
 }
 
-TEST(MoveRecord, NewRecordIsAnEmptyMove) {
-    MoveRecord record(WHITE);
-    EXPECT_EQ(record.disc, WHITE);
-    EXPECT_FALSE(record.isPass);
-    EXPECT_EQ(record.position.x, 0);
-    EXPECT_EQ(record.position.y, 0);
-    EXPECT_EQ(record.flips.Count(), 0u);
-    EXPECT_TRUE(record.flips.OwnsEntries());
-    EXPECT_EQ(record.GetFlipAt(0), nullptr);
-}
-
+// A record starts with no flips, owns those it is given (deleting a record
+// frees them) and hands them out in order, within bounds only.
 TEST(MoveRecord, GetFlipAtBounds) {
     MoveRecord record(BLACK);
+    EXPECT_EQ(record.flips.Count(), 0u);
+    EXPECT_EQ(record.GetFlipAt(0), nullptr);
+    EXPECT_TRUE(record.flips.OwnsEntries());
     const Position a{1, 2};
     const Position b{3, 4};
     ASSERT_TRUE(record.AddFlip(&a));
@@ -41,8 +35,8 @@ TEST(MoveRecord, GetFlipAtBounds) {
     EXPECT_EQ(record.GetFlipAt(2), nullptr);
     EXPECT_EQ(record.GetFlipAt(INT32_MIN), nullptr);
     ASSERT_NE(record.GetFlipAt(0), nullptr);
-    EXPECT_EQ(SqName(*record.GetFlipAt(0)), "b3");
-    EXPECT_EQ(SqName(*record.GetFlipAt(1)), "d5");
+    EXPECT_EQ(SquareName(*record.GetFlipAt(0)), "b3");
+    EXPECT_EQ(SquareName(*record.GetFlipAt(1)), "d5");
 }
 
 TEST(ApplyMove, OpeningMoveTurnsOneDisc) {
@@ -57,7 +51,7 @@ TEST(ApplyMove, OpeningMoveTurnsOneDisc) {
     EXPECT_EQ(white, 1);
     EXPECT_EQ(record->disc, BLACK);
     EXPECT_FALSE(record->isPass);
-    EXPECT_EQ(SqName(record->position), "c4");
+    EXPECT_EQ(SquareName(record->position), "c4");
     EXPECT_EQ(FlipNames(*record), std::vector<std::string>{"d4"});
     EXPECT_TRUE(board.RevertMove(record));
     EXPECT_EQ(BoardText(&board), openings::kStart);
@@ -114,12 +108,19 @@ TEST(ApplyMove, RefusalsChangeNothing) {
     }
 }
 
+// A pass is recorded as the game records one: a new record of the colour,
+// which is a move on a1 with no flips until it is marked a pass.
 TEST(RevertMove, PassRecordIsNeverRefused) {
     Board board;
     const char* const rows[kBoardSize] = {"xo......", "........", "........", "........",
                                           "........", "........", "........", "........"};
     SetBoard(&board, rows);
-    MoveRecord pass(BLACK);
+    MoveRecord pass(WHITE);
+    EXPECT_EQ(pass.disc, WHITE);
+    EXPECT_FALSE(pass.isPass);
+    EXPECT_EQ(pass.position.x, 0);
+    EXPECT_EQ(pass.position.y, 0);
+    EXPECT_EQ(pass.flips.Count(), 0u);
     pass.isPass = true;
     EXPECT_TRUE(board.RevertMove(&pass));
     EXPECT_EQ(BoardText(&board).substr(0, 9), "xo......\n");

@@ -6,13 +6,6 @@
 
 namespace {
 
-TEST(RayCursor, NewCursorStandsOnA1FacingUp) {
-    RayCursor cursor;
-    EXPECT_EQ(cursor.origin, (Position{0, 0}));
-    EXPECT_EQ(cursor.current, (Position{0, 0}));
-    EXPECT_EQ(cursor.direction, 1);
-}
-
 TEST(RayCursor, BeginRefusesBadDirectionsAndSquares) {
     RayCursor cursor;
     const Position c3{2, 2};
@@ -44,6 +37,12 @@ TEST(RayCursor, StepsFromTheCornerA1) {
         EXPECT_EQ(cursor.current, c.to) << "direction " << c.dir;
         EXPECT_EQ(cursor.origin, a1);
     }
+    // A cursor not begun stands there already, facing up: it cannot step.
+    RayCursor fresh;
+    EXPECT_EQ(fresh.origin, a1);
+    EXPECT_EQ(fresh.direction, 1);
+    EXPECT_FALSE(fresh.Step());
+    EXPECT_EQ(fresh.current, a1);
 }
 
 TEST(RayCursor, StepBackUndoesStepInEveryDirection) {

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 #include "fuzz/fuzz_checks.h"
 #include "tests/support/console_run.h"
 
 namespace {
 
 std::string ComputerGame(unsigned seed) {
-    const ConsoleRun run = RunDialogue(
+    const ConsoleRun run = RunInProcess(
         "4\n1\n1\n" + std::string(200, '\n'),
-        [&](FILE* in, FILE* out) { return RunConsoleWith(in, out, NewCheckedSystem(seed)); });
+        [&](FILE* in, FILE* out) { return RunDialogueWith(in, out, NewCheckedSystem(seed)); });
     EXPECT_EQ(run.status, 0);
     return run.output;
 }

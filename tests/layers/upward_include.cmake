@@ -1,5 +1,4 @@
-# The layer check on two headers, the lower of which includes the higher.
+# The layer check on three folders: the lowest inside the highest, and the
+# middle one reaching up to the highest.
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/layers.cmake)
-set(low_FILES low.h)
-set(high_FILES high.h)
-sorvelt_check_layers(${CMAKE_CURRENT_LIST_DIR} low high)
+sorvelt_check_layers(${CMAKE_CURRENT_LIST_DIR} high/base low high)

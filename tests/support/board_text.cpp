@@ -51,15 +51,13 @@ Position Sq(const char* name) {
     return Position{name[0] - kFirstColumn, name[1] - kFirstRow};
 }
 
-std::string SqName(const Position& pos) {
-    return std::string(1, static_cast<char>(kFirstColumn + pos.x)) +
-           static_cast<char>(kFirstRow + pos.y);
+std::string SquareName(const Position& pos) {
+    if (!IsOnBoard(pos.x, pos.y)) {
+        return "{" + std::to_string(pos.x) + ", " + std::to_string(pos.y) + "}";
+    }
+    return SquareName(SquareAt(pos.x, pos.y));
 }
 
 void PrintTo(const Position& pos, std::ostream* os) {
-    if (IsOnBoard(pos.x, pos.y)) {
-        *os << SqName(pos);
-    } else {
-        *os << "{" << pos.x << ", " << pos.y << "}";
-    }
+    *os << SquareName(pos);
 }

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "ai/search/bitboard.h"
 #include "engine/board.h"
 
 // Boards as text: eight rows of eight squares, row 1 first, column a
@@ -16,11 +17,12 @@ std::string BoardText(const IBoard* board);
 // The same from eight separate rows, for boards written in a test.
 void SetBoard(Board* board, const char* const rows[kBoardSize]);
 
-// Square names such as "d3".
+// Square names such as "d3", as the one square namer gives them; a position
+// off the board is {x, y}.
 Position Sq(const char* name);
-std::string SqName(const Position& pos);
+std::string SquareName(const Position& pos);
 
-// GoogleTest prints a square by its name ("d3"), or as {x, y} off the board.
+// GoogleTest prints a square by its name.
 void PrintTo(const Position& pos, std::ostream* os);
 
 #endif

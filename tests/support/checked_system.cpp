@@ -22,10 +22,8 @@ using Discs = CheckedSystem::Discs;
 using Ply = CheckedSystem::Ply;
 using Cells = std::array<int32_t, kSquareCount>;
 
-// The copy's bits follow the cells' own order, column by column. The bitboard
-// rules number squares row by row; handing them columns mirrors the board in
-// its a1-h8 diagonal, which only permutes the eight directions, so they give
-// the mirrored answers.
+// The copy's bits are the bitboards' squares (SquareAt), met at a column and a
+// row like every bridge between the two orders.
 constexpr uint64_t kOne = 1;
 
 Cells CellsOf(const Board& board) {
@@ -34,24 +32,29 @@ Cells CellsOf(const Board& board) {
     return cells;
 }
 
-int32_t CellAt(const Discs& discs, int32_t index) {
-    const uint64_t bit = kOne << index;
+int32_t CellAt(const Discs& discs, int32_t square) {
+    const uint64_t bit = kOne << square;
     return (discs.black & bit) != 0 ? BLACK : (discs.white & bit) != 0 ? WHITE : EMPTY;
 }
 
 Cells CellsOf(const Discs& discs) {
     Cells cells{};
-    for (int32_t i = 0; i < kSquareCount; ++i) {
-        cells[static_cast<size_t>(i)] = CellAt(discs, i);
+    for (int32_t x = 0; x < kBoardSize; ++x) {
+        for (int32_t y = 0; y < kBoardSize; ++y) {
+            cells[static_cast<size_t>(Board::Index(x, y))] = CellAt(discs, SquareAt(x, y));
+        }
     }
     return cells;
 }
 
 Discs DiscsOf(const Board& board) {
     Discs discs;
-    for (int32_t i = 0; i < kSquareCount; ++i) {
-        discs.black |= static_cast<uint64_t>(board.cells[i] == BLACK) << i;
-        discs.white |= static_cast<uint64_t>(board.cells[i] == WHITE) << i;
+    for (int32_t x = 0; x < kBoardSize; ++x) {
+        for (int32_t y = 0; y < kBoardSize; ++y) {
+            const int32_t cell = board.cells[Board::Index(x, y)];
+            discs.black |= static_cast<uint64_t>(cell == BLACK) << SquareAt(x, y);
+            discs.white |= static_cast<uint64_t>(cell == WHITE) << SquareAt(x, y);
+        }
     }
     return discs;
 }
@@ -96,7 +99,7 @@ bool Play(Discs* discs, const CheckedSystem::Ply& ply) {
     if (!IsOnBoard(ply.position.x, ply.position.y)) {
         return false;
     }
-    const int32_t square = Board::Index(ply.position.x, ply.position.y);
+    const int32_t square = SquareAt(ply.position.x, ply.position.y);
     if (((mover | opponent) & (kOne << square)) != 0) {
         return false;
     }
@@ -112,7 +115,7 @@ bool Play(Discs* discs, const CheckedSystem::Ply& ply) {
 }  // namespace
 
 CheckedSystem::CheckedSystem(ISorveltSystem* real, std::function<void(const std::string&)> report)
-    : real_(real), report_(std::move(report)) {
+    : ForwardingSystem(real), report_(std::move(report)) {
     failing_alloc::Suspend checking;
     plies_.reserve(128);
     boards_.reserve(129);
@@ -124,7 +127,6 @@ CheckedSystem::~CheckedSystem() {
         // Through the interface only the top was compared after each step.
         CheckBoard("the last operation");
     }
-    delete real_;
 }
 
 bool CheckedSystem::ReadPly(int32_t index, Ply* ply) {
@@ -176,8 +178,9 @@ CheckedSystem::Cells CheckedSystem::ReadCells() {
 void CheckedSystem::MoveTop(const Discs& from, const Discs& to) {
     for (uint64_t changed = (from.black ^ to.black) | (from.white ^ to.white); changed != 0;
          changed &= changed - 1) {
-        const int32_t index = FirstSquare(changed);
-        top_[static_cast<size_t>(index)] = CellAt(to, index);
+        const int32_t square = FirstSquare(changed);
+        const int32_t cell = Board::Index(ColumnOf(square), RowOf(square));
+        top_[static_cast<size_t>(cell)] = CellAt(to, square);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "engine/types.h"
 #include "game/i_sorvelt_system.h"
+#include "tests/support/forwarding_system.h"
 
 // Wraps a system and checks the game's invariants after every operation: a
 // refused operation changes nothing, every live record is a legal move or a
@@ -25,24 +26,17 @@
 // The whole history is replayed only when it cannot be explained by one step,
 // and when the wrapper is deleted. The checks allocate nothing the failing
 // allocator sees.
-class CheckedSystem : public ISorveltSystem {
+class CheckedSystem : public ForwardingSystem {
   public:
     CheckedSystem(ISorveltSystem* real, std::function<void(const std::string&)> report);
     ~CheckedSystem() override;
 
-    IAIInfo* GetAIInfoList() override { return real_->GetAIInfoList(); }
     bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) override;
-    void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) const override {
-        real_->GetPlayerConfig(black, white);
-    }
-    GameState GetState() const override { return real_->GetState(); }
     bool StartGame() override;
     bool StopGame() override;
     bool Undo() override;
     bool Redo() override;
     bool PlayMove(const Position* position) override;
-    IBoard* GetBoard() override { return real_->GetBoard(); }
-    IMoveHistory* GetHistory() override { return real_->GetHistory(); }
 
     // Replays the whole history against the board now, and starts the
     // incremental checks afresh from it.
@@ -55,7 +49,7 @@ class CheckedSystem : public ISorveltSystem {
         bool isPass = false;
     };
 
-    // A board as the squares of each colour: bit Board::Index(x, y) is {x, y}.
+    // A board as the squares of each colour: bit SquareAt(x, y) is {x, y}.
     struct Discs {
         uint64_t black = 0;
         uint64_t white = 0;
@@ -104,7 +98,6 @@ class CheckedSystem : public ISorveltSystem {
     const MoveHistory* OwnHistory(IMoveHistory* history);
     std::string RefusedText(const Before& before);
 
-    ISorveltSystem* real_;
     std::function<void(const std::string&)> report_;
     std::vector<Ply> plies_;     // the live records, oldest first
     std::vector<Discs> boards_;  // boards_[k]: the board after k live records

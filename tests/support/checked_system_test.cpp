@@ -13,39 +13,35 @@
 #include "engine/move_history.h"
 #include "game/sorvelt_system.h"
 #include "tests/support/board_text.h"
+#include "tests/support/forwarding_system.h"
 
 namespace {
 
 // A system that lets a test change the real one behind each operation's back.
-class FaultySystem : public ISorveltSystem {
+class FaultySystem : public ForwardingSystem {
   public:
     // Called after each operation with its name and result; returns the
     // result to hand on.
     using Fault = std::function<bool(SorveltSystem* real, const std::string& op, bool ok)>;
 
-    FaultySystem(Fault fault) : real_(new SorveltSystem()), fault_(std::move(fault)) {}
-    ~FaultySystem() override { delete real_; }
+    explicit FaultySystem(Fault fault) : FaultySystem(new SorveltSystem(), std::move(fault)) {}
 
-    IAIInfo* GetAIInfoList() override { return real_->GetAIInfoList(); }
     bool SetupPlayers(const PlayerConfig* black, const PlayerConfig* white) override {
-        return fault_(real_, "SetupPlayers", real_->SetupPlayers(black, white));
+        return fault_(sorvelt_, "SetupPlayers", sorvelt_->SetupPlayers(black, white));
     }
-    void GetPlayerConfig(PlayerConfig* black, PlayerConfig* white) const override {
-        real_->GetPlayerConfig(black, white);
-    }
-    GameState GetState() const override { return real_->GetState(); }
-    bool StartGame() override { return fault_(real_, "StartGame", real_->StartGame()); }
-    bool StopGame() override { return fault_(real_, "StopGame", real_->StopGame()); }
-    bool Undo() override { return fault_(real_, "Undo", real_->Undo()); }
-    bool Redo() override { return fault_(real_, "Redo", real_->Redo()); }
+    bool StartGame() override { return fault_(sorvelt_, "StartGame", sorvelt_->StartGame()); }
+    bool StopGame() override { return fault_(sorvelt_, "StopGame", sorvelt_->StopGame()); }
+    bool Undo() override { return fault_(sorvelt_, "Undo", sorvelt_->Undo()); }
+    bool Redo() override { return fault_(sorvelt_, "Redo", sorvelt_->Redo()); }
     bool PlayMove(const Position* position) override {
-        return fault_(real_, "PlayMove", real_->PlayMove(position));
+        return fault_(sorvelt_, "PlayMove", sorvelt_->PlayMove(position));
     }
-    IBoard* GetBoard() override { return real_->GetBoard(); }
-    IMoveHistory* GetHistory() override { return real_->GetHistory(); }
 
   private:
-    SorveltSystem* real_;
+    FaultySystem(SorveltSystem* real, Fault fault)
+        : ForwardingSystem(real), sorvelt_(real), fault_(std::move(fault)) {}
+
+    SorveltSystem* const sorvelt_;  // the one the base owns
     Fault fault_;
 };
 

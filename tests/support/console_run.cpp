@@ -2,8 +2,8 @@
 
 #include "tests/support/cp932.h"
 
-ConsoleRun RunDialogue(const std::string& input,
-                       const std::function<int(FILE* in, FILE* out)>& dialogue) {
+ConsoleRun RunInProcess(const std::string& input,
+                        const std::function<int(FILE* in, FILE* out)>& dialogue) {
     FILE* in = InputStream(input);
     ConsoleRun run;
     const std::string bytes = Capture([&](FILE* out) { run.status = dialogue(in, out); });

@@ -12,10 +12,10 @@ struct ConsoleRun {
     std::string output;  // decoded from code page 932 to UTF-8
 };
 
-// Runs a dialogue (RunConsole, or RunConsoleWith bound to a system) in this
+// Runs a dialogue (RunDialogue, or RunDialogueWith bound to a system) in this
 // process on the bytes as its input.
-ConsoleRun RunDialogue(const std::string& input,
-                       const std::function<int(FILE* in, FILE* out)>& dialogue);
+ConsoleRun RunInProcess(const std::string& input,
+                        const std::function<int(FILE* in, FILE* out)>& dialogue);
 
 bool EndsWith(const std::string& text, const std::string& tail);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/player.h"
+#include "players/player.h"
 #include "tests/support/board_text.h"
 
 // A player that writes every hook into a shared log as "name:Hook" and plays

@@ -59,3 +59,21 @@ Transcript LoadTranscript(const std::string& path) {
     t.output = text.substr(outputAt + 9);
     return t;
 }
+
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    std::istringstream e(expected);
+    std::istringstream a(actual);
+    std::string le;
+    std::string la;
+    for (int n = 1;; ++n) {
+        const bool he = static_cast<bool>(std::getline(e, le));
+        const bool ha = static_cast<bool>(std::getline(a, la));
+        if (!he && !ha) {
+            return "texts differ only in their last line feed";
+        }
+        if (he != ha || le != la) {
+            return "line " + std::to_string(n) + ":\n  expected: " + (he ? le : "(end)") +
+                   "\n  actual:   " + (ha ? la : "(end)");
+        }
+    }
+}

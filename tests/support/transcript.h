@@ -22,4 +22,7 @@ struct Transcript {
 // Throws on a file that is not a transcript.
 Transcript LoadTranscript(const std::string& path);
 
+// The first line where the two texts differ, for a readable failure.
+std::string FirstDifference(const std::string& expected, const std::string& actual);
+
 #endif

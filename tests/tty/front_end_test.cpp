@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/posix_launch.h"
 #include "tests/support/cp932.h"
+#include "tests/support/posix_launch.h"
 #include "tests/support/transcript.h"
 #include "tests/tty/pty_terminal.h"
 

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "tests/e2e/posix_launch.h"
+#include "tests/support/posix_launch.h"
 
 extern char** environ;
 

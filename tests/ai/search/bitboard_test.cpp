@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "ai/search_ai.h"
 #include "engine/move_record.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
@@ -26,13 +27,13 @@ TEST(Bitboard, MovesAndFlipsAgreeWithTheEngine) {
             const Bitboard b = ToBitboard(board, toMove);
             const uint64_t moves = LegalMoves(b.player, b.opponent);
             for (int square = 0; square < 64; ++square) {
-                const Position pos{square % 8, square / 8};
+                const Position pos = SquarePosition(square);
                 const bool legal = board.CanPlace(&pos, toMove);
-                ASSERT_EQ((moves & Bit(square)) != 0, legal) << SqName(pos) << " in\n"
+                ASSERT_EQ((moves & Bit(square)) != 0, legal) << SquareName(pos) << " in\n"
                                                              << BoardText(&board);
                 if (!legal) {
                     if ((Empties(b) & Bit(square)) != 0) {
-                        EXPECT_EQ(Flips(square, b.player, b.opponent), 0u) << SqName(pos);
+                        EXPECT_EQ(Flips(square, b.player, b.opponent), 0u) << SquareName(pos);
                     }
                     continue;
                 }
@@ -40,8 +41,8 @@ TEST(Bitboard, MovesAndFlipsAgreeWithTheEngine) {
                 delete after.ApplyMove(&pos, toMove);
                 const Bitboard played = Play(b, square, Flips(square, b.player, b.opponent));
                 const Bitboard expected = ToBitboard(after, Opponent(toMove));
-                ASSERT_EQ(played.player, expected.player) << SqName(pos);
-                ASSERT_EQ(played.opponent, expected.opponent) << SqName(pos);
+                ASSERT_EQ(played.player, expected.player) << SquareName(pos);
+                ASSERT_EQ(played.opponent, expected.opponent) << SquareName(pos);
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "ai/search_ai.h"
 #include "engine/move_record.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
@@ -37,10 +38,6 @@ int Minimax(Board* board, Disc toMove, int alpha, int beta, bool passed) {
     }
     delete[] moves;
     return best;
-}
-
-std::string Name(int square) {
-    return SqName(Position{square % 8, square / 8});
 }
 
 SolveResult SolveOn(const Board& board, Disc toMove) {
@@ -88,7 +85,7 @@ TEST(EndgameSolver, FindsTheOneWinningMove) {
         SetBoard(&board, h.rows);
         const SolveResult result = SolveOn(board, h.toMove);
         EXPECT_TRUE(result.complete) << h.what;
-        EXPECT_EQ(Name(result.move), h.move) << h.what;
+        EXPECT_EQ(SquareName(result.move), h.move) << h.what;
         EXPECT_EQ(result.score, h.score) << h.what;
         EXPECT_EQ(Minimax(&board, h.toMove, -64, 64, false), h.score) << h.what;
     }
@@ -102,7 +99,7 @@ TEST(EndgameSolver, ScoresTheEndAsTheGameCountsIt) {
                                  "........", "........", "........", "........"};
     SetBoard(&board, rows);
     SolveResult result = SolveOn(board, BLACK);
-    EXPECT_EQ(Name(result.move), "c1");
+    EXPECT_EQ(SquareName(result.move), "c1");
     EXPECT_EQ(result.score, 3);
     // White has nothing to play: a pass, then black's c1.
     result = SolveOn(board, WHITE);
@@ -135,9 +132,9 @@ TEST(EndgameSolver, AgreesWithPlainMinimax) {
             const SolveResult result = solver.Solve(b);
             ASSERT_EQ(result.score, expected) << BoardText(&board);
             // The move must reach that score.
-            const Position pos{result.move % 8, result.move / 8};
+            const Position pos = SquarePosition(result.move);
             MoveRecord* record = board.ApplyMove(&pos, toMove);
-            ASSERT_NE(record, nullptr) << Name(result.move);
+            ASSERT_NE(record, nullptr) << SquareName(result.move);
             EXPECT_EQ(-Minimax(&board, Opponent(toMove), -64, 64, false), expected);
             delete record;
             // Narrow windows bound the score from the right side.

@@ -8,9 +8,9 @@ Bitboard ToBitboard(const Board& board, Disc toMove) {
         for (int x = 0; x < 8; ++x) {
             const Disc cell = static_cast<Disc>(board.cells[Board::Index(x, y)]);
             if (cell == toMove) {
-                b.player |= Bit(y * 8 + x);
+                b.player |= Bit(SquareAt(x, y));
             } else if (cell != EMPTY) {
-                b.opponent |= Bit(y * 8 + x);
+                b.opponent |= Bit(SquareAt(x, y));
             }
         }
     }

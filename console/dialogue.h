@@ -1,5 +1,5 @@
-#ifndef SORVELT_CONSOLE_GAME_FLOW_H
-#define SORVELT_CONSOLE_GAME_FLOW_H
+#ifndef SORVELT_CONSOLE_DIALOGUE_H
+#define SORVELT_CONSOLE_DIALOGUE_H
 
 #include <cstdio>
 
@@ -10,9 +10,9 @@
 // reading lines from `in` and writing code page 932 text to `out`. When `out`
 // cannot be written or `in` cannot be read, the run stops and one line on
 // `err` says so. Returns an ExitStatus.
-int RunConsole(FILE* in, FILE* out, FILE* err = stderr);
+int RunDialogue(FILE* in, FILE* out, FILE* err = stderr);
 
 // The same dialogue on a system made elsewhere, which it deletes.
-int RunConsoleWith(FILE* in, FILE* out, ISorveltSystem* system, FILE* err = stderr);
+int RunDialogueWith(FILE* in, FILE* out, ISorveltSystem* system, FILE* err = stderr);
 
 #endif

@@ -1,10 +1,10 @@
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "ai/search/search_ai_provider.h"
+#include "ai/search_ai_provider.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
 
@@ -54,7 +54,7 @@ TEST(SearchAI, AlwaysPlaysALegalSquareOrPasses) {
         ASSERT_TRUE(m.written) << BoardText(&board);
         if (board.HasLegalMove(disc)) {
             ASSERT_FALSE(m.isPass) << BoardText(&board);
-            ASSERT_TRUE(board.CanPlace(&m.pos, disc)) << SqName(m.pos) << " in\n"
+            ASSERT_TRUE(board.CanPlace(&m.pos, disc)) << SquareName(m.pos) << " in\n"
                                                       << BoardText(&board);
             ++moves;
         } else {
@@ -80,31 +80,38 @@ TEST(SearchAI, TheSameMoveForTheSamePositionWithoutAClock) {
         Ask(&first, &other, BLACK);
         const Move b = Ask(&first, &board, toMove);
         const Move c = Ask(&second, &board, toMove);
-        EXPECT_EQ(SqName(a.pos), SqName(b.pos)) << empties;
-        EXPECT_EQ(SqName(a.pos), SqName(c.pos)) << empties;
+        EXPECT_EQ(SquareName(a.pos), SquareName(b.pos)) << empties;
+        EXPECT_EQ(SquareName(a.pos), SquareName(c.pos)) << empties;
     }
 }
 
-TEST(SearchAI, SolvesTheEndExactly) {
-    Board board;
-    // Twelve empties: the exact solve plays e7 (+36), while the 4-ply search
-    // that stands in when the solve cannot finish prefers a8.
-    const char* const rows[8] = {"xxxxoo..", "xxoooxxx", ".ooooox.", "xooxoxox",
-                                 "xooxxooo", ".ooxooox", ".ooo.x..", ".x.xxxx."};
-    SetBoard(&board, rows);
-    SearchAI ai(Quick(1, 18));
-    EXPECT_EQ(SqName(Ask(&ai, &board, BLACK).pos), "e7");
-}
-
-TEST(SearchAI, TakesTheCornerThatIsOffered) {
-    Board board;
-    // Black can take a1, turning the diagonal up to f6, or play in the open.
-    const char* const rows[8] = {"........", ".o......", "..o.....", "...ox...",
-                                 "...xo...", "....xx..", "........", "........"};
-    SetBoard(&board, rows);
-    SearchAI ai(Quick(4, 0));
-    const Move m = Ask(&ai, &board, BLACK);
-    EXPECT_EQ(SqName(m.pos), "a1");
+// Positions whose best square for black is known, and the search that must
+// find it.
+TEST(SearchAI, FindsTheBestSquareOfKnownPositions) {
+    const struct {
+        const char* what;
+        const char* rows[8];
+        SearchSettings settings;
+        const char* move;
+    } cases[] = {
+        {"twelve empties: the exact solve plays e7 (+36), while the 4-ply search that stands in "
+         "when the solve cannot finish prefers a8",
+         {"xxxxoo..", "xxoooxxx", ".ooooox.", "xooxoxox", "xooxxooo", ".ooxooox", ".ooo.x..",
+          ".x.xxxx."},
+         Quick(1, 18),
+         "e7"},
+        {"the corner a1 is offered, turning the diagonal up to f6, against moves in the open",
+         {"........", ".o......", "..o.....", "...ox...", "...xo...", "....xx..", "........",
+          "........"},
+         Quick(4, 0),
+         "a1"},
+    };
+    for (const auto& c : cases) {
+        Board board;
+        SetBoard(&board, c.rows);
+        SearchAI ai(c.settings);
+        EXPECT_EQ(SquareName(Ask(&ai, &board, BLACK).pos), c.move) << c.what;
+    }
 }
 
 TEST(SearchAI, AnExpiredClockStillGivesALegalSquare) {

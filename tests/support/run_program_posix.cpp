@@ -1,8 +1,8 @@
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 #include <iostream>
 
-#include "tests/e2e/posix_launch.h"
+#include "tests/support/posix_launch.h"
 
 int ShellStatus(int mainResult) {
     return mainResult & 0xff;

@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/game_flow.h"
+#include "console/console_streams.h"
+#include "console/dialogue.h"
 #include "console/line_reader.h"
 #include "tests/console/read_lines.h"
 #include "tests/support/console_run.h"
@@ -46,6 +47,54 @@ TEST(PosixReadLine, ALineCutOffByAReadErrorIsNoLine) {
     EXPECT_EQ(ReadUntilFailure("3\nd3\r"), std::make_pair(Lines{"3"}, true));
 }
 
+TEST(PosixConsoleStreams, ReadTellsALineTheEndAndAnErrorApart) {
+    char line[16];
+    FILE* ends = InputStream("d3\n");
+    FILE* fails = FailingInputStream("u\n");
+    std::string errors = Capture([&](FILE* err) {
+        ConsoleStreams streams(ends, stdout, err);
+        EXPECT_EQ(streams.Read(line, sizeof line), Input::kLine);
+        EXPECT_STREQ(line, "d3");
+        EXPECT_EQ(streams.Read(line, sizeof line), Input::kEnd);
+    });
+    EXPECT_EQ(errors, "");
+    errors = Capture([&](FILE* err) {
+        ConsoleStreams streams(fails, stdout, err);
+        EXPECT_EQ(streams.Read(line, sizeof line), Input::kLine);
+        EXPECT_EQ(streams.Read(line, sizeof line), Input::kError);
+        streams.ReportReadError();
+    });
+    EXPECT_EQ(Cp932ToUtf8(errors), "入力の読み込みに失敗しました (Input/output error)\n");
+    std::fclose(fails);
+    std::fclose(ends);
+}
+
+TEST(PosixConsoleStreams, WritesStopAtTheFirstFailureWhichOneFlushReports) {
+    FullSink sink;
+    sink.limit = 10;
+    FILE* out = sink.Open();
+    std::setvbuf(out, nullptr, _IONBF, 0);  // each write tried goes to the sink
+    bool acted = false;
+    const std::string errors = Capture([&](FILE* err) {
+        ConsoleStreams streams(stdin, out, err);
+        streams.Write(Msg::kMenuHeading);  // longer than the sink takes
+        streams.Write(Msg::kCounts, 2, 2);
+        EXPECT_FALSE(streams.OutputLost());
+        EXPECT_FALSE(streams.Flush());
+        EXPECT_TRUE(streams.OutputLost());
+        // Nothing more is tried, but an act that writes is still carried out.
+        const int tried = sink.triedAgain;
+        streams.Write(Msg::kBadSquare);
+        streams.Write(Msg::kCounts, 2, 2);
+        EXPECT_EQ(sink.triedAgain, tried);
+        EXPECT_TRUE(streams.WriteWith([&](FILE*) { return acted = true; }));
+        EXPECT_FALSE(streams.Flush());
+    });
+    EXPECT_TRUE(acted);
+    EXPECT_EQ(Cp932ToUtf8(errors), "出力に失敗しました (No space left on device)\n");
+    std::fclose(out);
+}
+
 // A whole game of two people (openings::kFinished) without the last line,
 // which closes the game-over screen.
 const std::string kToGameOver = "3\nc4\nc3\nc2\nb4\na5\nf4\ng4\nc5\nd6\n";
@@ -58,11 +107,11 @@ struct StreamRun {
 
 StreamRun RunOn(FILE* in, FILE* out) {
     StreamRun run;
-    run.errors = Cp932ToUtf8(Capture([&](FILE* err) { run.status = RunConsole(in, out, err); }));
+    run.errors = Cp932ToUtf8(Capture([&](FILE* err) { run.status = RunDialogue(in, out, err); }));
     return run;
 }
 
-TEST(PosixGameFlowStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
+TEST(PosixDialogueStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
     // Nothing gets out at all; the menu's first flush; the end of the game.
     for (const size_t limit : {size_t{0}, size_t{300}, size_t{2000}}) {
         FullSink sink;
@@ -81,7 +130,7 @@ TEST(PosixGameFlowStreams, AFailedWriteStopsTheGameAndIsNotTriedAgain) {
     }
 }
 
-TEST(PosixGameFlowStreams, InputLostAtGameOverStillLetsTheFinalScreenOut) {
+TEST(PosixDialogueStreams, InputLostAtGameOverStillLetsTheFinalScreenOut) {
     FullSink ended;
     ended.limit = SIZE_MAX;
     FILE* endingIn = InputStream(kToGameOver);
@@ -105,7 +154,7 @@ StreamRun RunCapturing(FILE* in) {
     StreamRun run;
     std::string errors;
     const std::string output = Capture([&](FILE* out) {
-        errors = Capture([&](FILE* err) { run.status = RunConsole(in, out, err); });
+        errors = Capture([&](FILE* err) { run.status = RunDialogue(in, out, err); });
     });
     run.output = Cp932ToUtf8(output);
     run.errors = Cp932ToUtf8(errors);
@@ -115,7 +164,7 @@ StreamRun RunCapturing(FILE* in) {
 // Lost input ends the run as the end of input would, but for its status and
 // its words, which go to the error stream; at the game-over prompt the game
 // is finished and its final screen still comes.
-TEST(PosixGameFlowStreams, AReadErrorIsNoEndOfInput) {
+TEST(PosixDialogueStreams, AReadErrorIsNoEndOfInput) {
     const std::string kEnd = "入力が終了しました\n";
     for (const std::string& input : {std::string("3\nd3\n"), kToGameOver}) {
         FILE* failing = FailingInputStream(input);

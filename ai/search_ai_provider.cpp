@@ -1,7 +1,7 @@
-#include "ai/search/search_ai_provider.h"
+#include "ai/search_ai_provider.h"
 
 #include "ai/builtin_ai_provider.h"
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 
 const AITableEntry SearchAITable[] = {
     {"Search", CreateSearchAI, "Look ahead with alpha-beta search."},

@@ -1,4 +1,4 @@
-#include "tests/e2e/posix_launch.h"
+#include "tests/support/posix_launch.h"
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace {
 

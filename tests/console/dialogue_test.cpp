@@ -1,6 +1,6 @@
 // The dialogue's failure paths, driven through a system that can be told to
 // fail one operation; the happy paths are covered by the transcripts.
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "game/sorvelt_system.h"
 #include "tests/support/console_run.h"
 #include "tests/support/cp932.h"
+#include "tests/support/forwarding_system.h"
 #include "tests/support/openings.h"
 
 namespace {
@@ -18,41 +19,37 @@ namespace {
 enum class Fault { kNone, kBoard, kHistory, kCatalogue, kSetup, kStart, kState, kPass };
 
 // A real system with one operation broken.
-class FaultySystem : public ISorveltSystem {
+class FaultySystem : public ForwardingSystem {
   public:
-    explicit FaultySystem(Fault fault) : fault_(fault) {}
+    explicit FaultySystem(Fault fault) : ForwardingSystem(new SorveltSystem()), fault_(fault) {}
 
     IAIInfo* GetAIInfoList() override {
-        return fault_ == Fault::kCatalogue ? nullptr : real_.GetAIInfoList();
+        return fault_ == Fault::kCatalogue ? nullptr : real_->GetAIInfoList();
     }
     bool SetupPlayers(const PlayerConfig* b, const PlayerConfig* w) override {
-        return fault_ != Fault::kSetup && real_.SetupPlayers(b, w);
-    }
-    void GetPlayerConfig(PlayerConfig* b, PlayerConfig* w) const override {
-        real_.GetPlayerConfig(b, w);
+        return fault_ != Fault::kSetup && real_->SetupPlayers(b, w);
     }
     GameState GetState() const override {
-        return fault_ == Fault::kState ? READY : real_.GetState();
+        return fault_ == Fault::kState ? READY : real_->GetState();
     }
-    bool StartGame() override { return fault_ != Fault::kStart && real_.StartGame(); }
-    bool StopGame() override { return real_.StopGame(); }
+    bool StartGame() override { return fault_ != Fault::kStart && real_->StartGame(); }
     bool Undo() override {
         ++undos;
-        return real_.Undo();
+        return real_->Undo();
     }
     bool Redo() override {
         ++redos;
-        return real_.Redo();
+        return real_->Redo();
     }
     bool PlayMove(const Position* position) override {
         if (fault_ == Fault::kPass && position == nullptr) {
             return false;
         }
-        return real_.PlayMove(position);
+        return real_->PlayMove(position);
     }
-    IBoard* GetBoard() override { return fault_ == Fault::kBoard ? nullptr : real_.GetBoard(); }
+    IBoard* GetBoard() override { return fault_ == Fault::kBoard ? nullptr : real_->GetBoard(); }
     IMoveHistory* GetHistory() override {
-        return fault_ == Fault::kHistory ? nullptr : real_.GetHistory();
+        return fault_ == Fault::kHistory ? nullptr : real_->GetHistory();
     }
 
     int undos = 0;
@@ -60,14 +57,14 @@ class FaultySystem : public ISorveltSystem {
 
   private:
     Fault fault_;
-    SorveltSystem real_;
 };
 
 ConsoleRun RunWith(ISorveltSystem* system, const std::string& input) {
-    return RunDialogue(input, [&](FILE* in, FILE* out) { return RunConsoleWith(in, out, system); });
+    return RunInProcess(input,
+                        [&](FILE* in, FILE* out) { return RunDialogueWith(in, out, system); });
 }
 
-TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
+TEST(Dialogue, EachFailureEndsWithItsMessageAndStatus) {
     const struct {
         Fault fault;
         std::string input;
@@ -93,7 +90,7 @@ TEST(GameFlow, EachFailureEndsWithItsMessageAndStatus) {
     }
 }
 
-TEST(GameFlow, EveryFailureHasItsOwnMessage) {
+TEST(Dialogue, EveryFailureHasItsOwnMessage) {
     std::set<int> messages;
     for (int status = kCreateFailed; status >= kReadFailed; --status) {
         const Msg message = FailureMessage(static_cast<ExitStatus>(status));
@@ -104,7 +101,7 @@ TEST(GameFlow, EveryFailureHasItsOwnMessage) {
     EXPECT_EQ(FailureMessage(kFinished), Msg::kCount);
 }
 
-TEST(GameFlow, InterfacesAreCheckedBeforeAnyQuestion) {
+TEST(Dialogue, InterfacesAreCheckedBeforeAnyQuestion) {
     const ConsoleRun run = RunWith(new FaultySystem(Fault::kBoard), "3\n");
     EXPECT_EQ(run.output, "IFの取得に失敗しました\n");
 }

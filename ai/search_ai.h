@@ -1,5 +1,5 @@
-#ifndef SORVELT_AI_SEARCH_SEARCH_AI_H
-#define SORVELT_AI_SEARCH_SEARCH_AI_H
+#ifndef SORVELT_AI_SEARCH_AI_H
+#define SORVELT_AI_SEARCH_AI_H
 
 #include <cstdint>
 
@@ -7,7 +7,7 @@
 #include "ai/search/evaluation.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
-#include "game/player.h"
+#include "players/player.h"
 
 // The time one move may take.
 constexpr int64_t kMoveBudgetMicros = 1000000;
@@ -24,7 +24,7 @@ struct SearchSettings {
     EvaluationWeights weights = kEvaluationWeights;
 };
 
-// The engine's square of a bitboard square.
+// The engine's square of a bitboard square (see SquareAt).
 Position SquarePosition(int square);
 
 // The board as a bitboard seen from `toMove`; false, with *b unchanged, when

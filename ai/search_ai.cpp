@@ -1,4 +1,4 @@
-#include "ai/search/search_ai.h"
+#include "ai/search_ai.h"
 
 #include <new>
 
@@ -16,7 +16,7 @@ constexpr int kFallbackDepth = 4;
 }  // namespace
 
 Position SquarePosition(int square) {
-    return Position{square % 8, square / 8};
+    return Position{ColumnOf(square), RowOf(square)};
 }
 
 AIPlayer* CreateSearchAI() {

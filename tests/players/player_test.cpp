@@ -1,4 +1,4 @@
-#include "game/player.h"
+#include "players/player.h"
 
 #include <gtest/gtest.h>
 

@@ -1,29 +1,14 @@
-#include "console/game_flow.h"
+#include "console/dialogue.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 
-#include "console/board_view.h"
+#include "console/console_streams.h"
 #include "console/exit_status.h"
-#include "console/line_reader.h"
 #include "console/messages.h"
 #include "console/undo_redo.h"
 #include "game/i_sorvelt_system.h"
 
 namespace {
-
-// The reason of the stream failure just seen; a stream may fail without
-// setting errno.
-int LastError() {
-    return errno != 0 ? errno : EIO;
-}
-
-// The one line on the error stream that tells why output or input failed.
-void ReportStreamFailure(FILE* err, ExitStatus status, int error) {
-    std::fprintf(err, Text(FailureMessage(status)), std::strerror(error));
-    std::fflush(err);
-}
 
 // Every answer passes through one buffer of this size: at most 15 bytes count.
 constexpr int32_t kLineSize = 16;
@@ -33,7 +18,7 @@ constexpr int32_t kLineSize = 16;
 class Dialogue {
   public:
     Dialogue(FILE* in, FILE* out, FILE* err, ISorveltSystem* system)
-        : in_(in), out_(out), err_(err), system_(system) {}
+        : streams_(in, out, err), system_(system) {}
 
     int Run() {
         if (Start() && ChooseSeats() && BeginMatch()) {
@@ -42,85 +27,47 @@ class Dialogue {
         }
         // The last screen or message must reach the player too, also after
         // lost input; an output failure already reported stands.
-        if (!OutputFailed()) {
-            Flush();
+        if (!streams_.Flush()) {
+            status_ = kOutputFailed;
         }
         return status_;
     }
 
   private:
-    // Once a write has failed nothing more is written: the failure is
-    // reported at the next flush, and not retried.
-    void Say(Msg id) {
-        if (!std::ferror(out_)) {
-            std::fputs(Text(id), out_);
-            Wrote();
-        }
-    }
     template <typename... Args>
     void Say(Msg id, Args... args) {
-        if (!std::ferror(out_)) {
-            std::fprintf(out_, Text(id), args...);
-            Wrote();
-        }
+        streams_.Write(id, args...);
     }
     void SayCounts() {
         Say(Msg::kCounts, static_cast<int>(blackCount_), static_cast<int>(whiteCount_));
     }
-    void Draw(Disc colour) {
-        if (!std::ferror(out_)) {
-            PrintBoard(out_, board_, colour);
-            Wrote();
-        }
-    }
-    // Keeps the reason of the first failed write.
-    void Wrote() {
-        if (std::ferror(out_) && outputError_ == 0) {
-            outputError_ = LastError();
-        }
-    }
+    void Draw(Disc colour) { streams_.WriteBoard(board_, colour); }
+    // Ends the run with the status, after its message.
     bool Fail(ExitStatus status) {
         Say(FailureMessage(status));
+        return End(status);
+    }
+    // Ends the run with the status; its message, if any, is out.
+    bool End(ExitStatus status) {
         status_ = status;
         return false;
     }
-    // The output or the input has failed: one line on the error stream.
-    bool FailStream(ExitStatus status, int error) {
-        ReportStreamFailure(err_, status, error);
-        status_ = status;
-        return false;
-    }
-    bool OutputFailed() const { return status_ == kOutputFailed; }
-    // False, and the run ends, when the output cannot be written.
-    bool Flush() {
-        if (!std::ferror(out_) && std::fflush(out_) == 0) {
-            return true;
+    // Puts the prompt out and reads the answer into line_; without an answer
+    // the run ends, and the status says why.
+    bool Ask() {
+        if (!streams_.Flush()) {
+            return End(kOutputFailed);
         }
-        Wrote();
-        return FailStream(kOutputFailed, outputError_);
-    }
-    // A line, after flushing the prompt; false when the output failed (the
-    // run has ended), at the end of input, or when reading failed (then
-    // readError_ holds the reason).
-    bool Read() {
-        if (!Flush()) {
-            return false;
+        switch (streams_.Read(line_, kLineSize)) {
+            case Input::kLine:
+                return true;
+            case Input::kEnd:
+                return Fail(kEndOfInput);
+            case Input::kError:
+                break;
         }
-        if (ReadLine(in_, line_, kLineSize)) {
-            return true;
-        }
-        if (std::ferror(in_)) {
-            readError_ = LastError();
-        }
-        return false;
-    }
-    // A line, or the end of the run: when there is none, the status says why.
-    bool ReadOrEnd() { return Read() || NoLine(); }
-    bool NoLine() {
-        if (OutputFailed()) {
-            return false;
-        }
-        return readError_ != 0 ? FailStream(kReadFailed, readError_) : Fail(kEndOfInput);
+        streams_.ReportReadError();
+        return End(kReadFailed);
     }
     // A square is its first two bytes, letter then digit; nothing is
     // range-checked here, the engine refuses what is off the board.
@@ -128,10 +75,10 @@ class Dialogue {
         return Position{static_cast<signed char>(line_[0]) - kFirstColumn,
                         static_cast<signed char>(line_[1]) - kFirstRow};
     }
-    bool Command() {
-        const bool taken = HandleUndoRedoCommand(out_, system_, line_);
-        Wrote();
-        return taken;
+    // True when the answer was u or r, carried out and answered.
+    bool UndoOrRedo() {
+        return streams_.WriteWith(
+            [this](FILE* out) { return HandleUndoRedoCommand(out, system_, line_); });
     }
     void CountDiscs() { board_->CountDiscs(&blackCount_, &whiteCount_); }
 
@@ -147,9 +94,7 @@ class Dialogue {
     bool GameOver();
     bool FinalScreen();
 
-    FILE* in_;
-    FILE* out_;
-    FILE* err_;
+    ConsoleStreams streams_;
     ISorveltSystem* system_;
     IBoard* board_ = nullptr;
     IAIInfo* catalogue_ = nullptr;
@@ -158,8 +103,6 @@ class Dialogue {
     int32_t blackCount_ = 0;
     int32_t whiteCount_ = 0;
     ExitStatus status_ = kFinished;
-    int outputError_ = 0;
-    int readError_ = 0;
 };
 
 bool Dialogue::Start() {
@@ -197,7 +140,7 @@ bool Dialogue::ChooseMatchType() {
         Say(Msg::kMenuAIVsHuman);
         Say(Msg::kMenuHumanVsHuman);
         Say(Msg::kMenuAIVsAI);
-        if (!ReadOrEnd()) {
+        if (!Ask()) {
             return false;
         }
         const int n = std::atoi(line_);
@@ -217,7 +160,7 @@ bool Dialogue::ChooseAI(int seat) {
             const char* name = info->GetName();
             Say(Msg::kAIEntry, static_cast<int>(info->GetId()), name != nullptr ? name : "");
         }
-        if (!ReadOrEnd()) {
+        if (!Ask()) {
             return false;
         }
         const int n = std::atoi(line_);
@@ -251,11 +194,11 @@ bool Dialogue::Turn() {
     if (state == GAME_OVER) {
         return GameOver();
     }
-    if (state != BLACK_TURN && state != WHITE_TURN) {
+    const Disc colour = TurnColour(state);
+    if (!IsColour(colour)) {
         return Fail(kBadState);
     }
-    const int seat = state == BLACK_TURN ? 0 : 1;
-    const Disc colour = state == BLACK_TURN ? BLACK : WHITE;
+    const int seat = colour == BLACK ? 0 : 1;
     Draw(colour);
     CountDiscs();
     if (seats_[seat].kind != HUMAN) {
@@ -271,10 +214,10 @@ bool Dialogue::Turn() {
 bool Dialogue::PersonMoves() {
     for (;;) {
         Say(Msg::kEnterSquare);
-        if (!ReadOrEnd()) {
+        if (!Ask()) {
             return false;
         }
-        if (Command()) {
+        if (UndoOrRedo()) {
             return true;
         }
         const Position move = Square();
@@ -288,20 +231,20 @@ bool Dialogue::PersonMoves() {
 bool Dialogue::PersonPasses() {
     Say(Msg::kMustPass);
     Say(Msg::kPressReturn);
-    if (!ReadOrEnd()) {
+    if (!Ask()) {
         return false;
     }
-    return Command() || system_->PlayMove(nullptr) || Fail(kHumanTurnFailed);
+    return UndoOrRedo() || system_->PlayMove(nullptr) || Fail(kHumanTurnFailed);
 }
 
 bool Dialogue::ComputerMoves(int seat) {
     Say(Msg::kAITurn, seat + 1);
     SayCounts();
     Say(Msg::kPressReturn);
-    if (!ReadOrEnd()) {
+    if (!Ask()) {
         return false;
     }
-    return Command() || system_->PlayMove(nullptr) || Fail(kAITurnFailed);
+    return UndoOrRedo() || system_->PlayMove(nullptr) || Fail(kAITurnFailed);
 }
 
 // Undo and redo still work here; anything else closes the game.
@@ -311,18 +254,23 @@ bool Dialogue::GameOver() {
     Say(Msg::kGameOver);
     SayCounts();
     Say(Msg::kPressReturn);
-    if (Read()) {
-        return Command() || FinalScreen();
+    if (!streams_.Flush()) {
+        return End(kOutputFailed);  // nothing can be shown
     }
-    if (OutputFailed()) {
-        return false;  // nothing can be shown
+    const Input input = streams_.Read(line_, kLineSize);
+    if (input == Input::kLine) {
+        return UndoOrRedo() || FinalScreen();
     }
     // The game is finished: the end of input just closes it. Lost input
     // closes it too, but the run says that it was lost, once the final
     // screen is out.
     FinalScreen();
-    if (readError_ != 0 && Flush()) {
-        FailStream(kReadFailed, readError_);
+    if (input == Input::kError) {
+        if (!streams_.Flush()) {
+            return End(kOutputFailed);
+        }
+        streams_.ReportReadError();
+        return End(kReadFailed);
     }
     return false;
 }
@@ -339,20 +287,20 @@ bool Dialogue::FinalScreen() {
 
 }  // namespace
 
-int RunConsole(FILE* in, FILE* out, FILE* err) {
+int RunDialogue(FILE* in, FILE* out, FILE* err) {
     ISorveltSystem* system = CreateSorveltSystem();
     if (system == nullptr) {
         std::fputs(Text(FailureMessage(kCreateFailed)), out);
         if (std::fflush(out) != 0 || std::ferror(out)) {
-            ReportStreamFailure(err, kOutputFailed, LastError());
+            ReportStreamFailure(err, kOutputFailed, LastStreamError());
             return kOutputFailed;
         }
         return kCreateFailed;
     }
-    return RunConsoleWith(in, out, system, err);
+    return RunDialogueWith(in, out, system, err);
 }
 
-int RunConsoleWith(FILE* in, FILE* out, ISorveltSystem* system, FILE* err) {
+int RunDialogueWith(FILE* in, FILE* out, ISorveltSystem* system, FILE* err) {
     const int status = Dialogue(in, out, err, system).Run();
     delete system;
     return status;

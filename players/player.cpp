@@ -1,4 +1,4 @@
-#include "game/player.h"
+#include "players/player.h"
 
 void HumanPlayer::GetMove(Position* position, bool* isPass) {
     if (position == nullptr || isPass == nullptr || !moveReady) {

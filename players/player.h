@@ -1,5 +1,5 @@
-#ifndef SORVELT_GAME_PLAYER_H
-#define SORVELT_GAME_PLAYER_H
+#ifndef SORVELT_PLAYERS_PLAYER_H
+#define SORVELT_PLAYERS_PLAYER_H
 
 #include "engine/board.h"
 #include "engine/move_history.h"

@@ -1,2 +1,0 @@
-// A header of the higher layer.
-#include "low.h"

@@ -1,0 +1,1 @@
+// A header of the lowest layer, which includes nothing.

@@ -1,0 +1,3 @@
+// A header of the higher layer.
+#include "high/base/base.h"
+#include "low/low.h"

@@ -1,2 +1,0 @@
-// A header of the lower layer that reaches up; the check must refuse it.
-#include "high.h"
