@@ -141,11 +141,13 @@ bool Pump(Flow* output, Flow* errors, ReportFilter* filter) {
         if (ready[2].revents != 0) {
             RelayKeys(filter, &b.typed);
         }
-        if (ready[1].revents != 0) {
-            Forward(errors, &b);
-        }
+        // The game writes its output before a line on errors; both may be
+        // waiting.
         if (ready[0].revents != 0 && !Forward(output, &b)) {
             return false;
+        }
+        if (ready[1].revents != 0) {
+            Forward(errors, &b);
         }
     }
     return true;

@@ -122,16 +122,9 @@ bool CookTyped(int fd, const termios& modes, std::string* typed) {
         }
         cooked.push_back(in);
     }
+    // The terminal's own output modes end the echoed lines.
     if ((modes.c_lflag & ECHO) != 0) {
-        std::string shown;
-        for (const char c : cooked) {
-            if (c == '\n') {
-                shown += "\r\n";
-            } else {
-                shown.push_back(c);
-            }
-        }
-        WriteAll(fd, shown.data(), shown.size());
+        WriteAll(fd, cooked.data(), cooked.size());
     }
     typed->swap(cooked);
     return open;
