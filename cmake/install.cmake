@@ -1,5 +1,6 @@
-# What `cmake --install` puts on a machine: the programs, the manual page and
-# the documentation. Tests, benchmarks, tools and libraries stay in the build.
+# What `cmake --install` puts on a machine: the programs, their manual pages
+# and the documentation. Tests, benchmarks, tools and libraries stay in the
+# build.
 
 if(WIN32)
     # A folder to play from: the program with the README beside it.
@@ -10,17 +11,63 @@ endif()
 
 include(GNUInstallDirs)
 
+# The programs a player gets, each with its manual page man/NAME.6; those
+# that this build does not make are left out.
+set(sorvelt_installed_programs sorvelt sorvelt-tty)
+
 # Debian names the documentation folder after the package, in lower case.
 if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
     set(CMAKE_INSTALL_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/sorvelt")
 endif()
 
-install(TARGETS sorvelt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The front end starts the game it finds beside itself, as in the build tree.
-if(TARGET sorvelt-tty)
-    install(TARGETS sorvelt-tty RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+# Under /usr, the prefix of the .deb, games go to /usr/games as Debian has
+# them; any other prefix keeps bin/. Chosen when installing, since the
+# prefix is given then (cpack, `cmake --install --prefix`).
+install(CODE "
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+        set(sorvelt_games_dir games)
+    else()
+        set(sorvelt_games_dir \"${CMAKE_INSTALL_BINDIR}\")
+    endif()")
 
-install(FILES man/sorvelt.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Manual pages are installed compressed, as Debian wants them; man reads
+# them so everywhere. -n keeps the name and time out, so that the bytes
+# depend on the page alone.
+find_program(GZIP gzip REQUIRED)
+set(sorvelt_man_dir ${PROJECT_BINARY_DIR}/man)
+foreach(program IN LISTS sorvelt_installed_programs)
+    if(NOT TARGET ${program})
+        continue()
+    endif()
+    # The front end starts the game it finds beside itself, as in the build.
+    install(TARGETS ${program} RUNTIME DESTINATION "\${sorvelt_games_dir}")
+    set(page ${sorvelt_man_dir}/${program}.6.gz)
+    add_custom_command(
+        OUTPUT ${page}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${sorvelt_man_dir}
+        COMMAND ${GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/man/${program}.6 > ${page}
+        DEPENDS man/${program}.6
+        VERBATIM)
+    list(APPEND sorvelt_man_pages ${page})
+    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
+add_custom_target(sorvelt_manual_pages ALL DEPENDS ${sorvelt_man_pages})
+
+set(SORVELT_MAINTAINER "Sorvelt maintainers <maintainers@sorvelt.example>"
+    CACHE STRING "Maintainer line of the packages and their history")
+
+# The package's copyright and its history, which Debian wants beside the
+# README; the history compressed like the manual pages.
+set(sorvelt_changelog ${PROJECT_BINARY_DIR}/package/changelog)
+configure_file(package/changelog.in ${sorvelt_changelog} @ONLY)
+add_custom_command(
+    OUTPUT ${sorvelt_changelog}.gz
+    COMMAND ${GZIP} -9 -n -c ${sorvelt_changelog} > ${sorvelt_changelog}.gz
+    DEPENDS ${sorvelt_changelog}
+    VERBATIM)
+add_custom_target(sorvelt_changelog ALL DEPENDS ${sorvelt_changelog}.gz)
+
+install(FILES README.md package/copyright ${sorvelt_changelog}.gz
+    DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# As in the source tree, so that the README's links to docs/ lead there.
+install(DIRECTORY docs DESTINATION ${CMAKE_INSTALL_DOCDIR})
