@@ -30,42 +30,41 @@ install(CODE "
         set(sorvelt_games_dir \"${CMAKE_INSTALL_BINDIR}\")
     endif()")
 
-# Manual pages are installed compressed, as Debian wants them; man reads
-# them so everywhere. -n keeps the name and time out, so that the bytes
-# depend on the page alone.
+# Manual pages and the changelog are installed compressed, as Debian wants
+# them; man reads them so everywhere. Made when configuring, so that whatever
+# targets a build makes (./play makes only the programs), they are there to
+# install; -n keeps the name and time out, so that the bytes depend on the
+# text alone.
 find_program(GZIP gzip REQUIRED)
-set(sorvelt_man_dir ${PROJECT_BINARY_DIR}/man)
+function(sorvelt_gzip source output)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+    execute_process(COMMAND ${GZIP} -9 -n -c ${source} OUTPUT_FILE ${output}
+        RESULT_VARIABLE failed)
+    if(failed)
+        message(FATAL_ERROR "cannot compress ${source}")
+    endif()
+endfunction()
+
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
 foreach(program IN LISTS sorvelt_installed_programs)
     if(NOT TARGET ${program})
         continue()
     endif()
     # The front end starts the game it finds beside itself, as in the build.
     install(TARGETS ${program} RUNTIME DESTINATION "\${sorvelt_games_dir}")
-    set(page ${sorvelt_man_dir}/${program}.6.gz)
-    add_custom_command(
-        OUTPUT ${page}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${sorvelt_man_dir}
-        COMMAND ${GZIP} -9 -n -c ${PROJECT_SOURCE_DIR}/man/${program}.6 > ${page}
-        DEPENDS man/${program}.6
-        VERBATIM)
-    list(APPEND sorvelt_man_pages ${page})
+    set(page ${PROJECT_BINARY_DIR}/man/${program}.6.gz)
+    sorvelt_gzip(${PROJECT_SOURCE_DIR}/man/${program}.6 ${page})
     install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()
-add_custom_target(sorvelt_manual_pages ALL DEPENDS ${sorvelt_man_pages})
 
 set(SORVELT_MAINTAINER "Sorvelt maintainers <maintainers@sorvelt.example>"
     CACHE STRING "Maintainer line of the packages and their history")
 
 # The package's copyright and its history, which Debian wants beside the
-# README; the history compressed like the manual pages.
+# README.
 set(sorvelt_changelog ${PROJECT_BINARY_DIR}/package/changelog)
 configure_file(package/changelog.in ${sorvelt_changelog} @ONLY)
-add_custom_command(
-    OUTPUT ${sorvelt_changelog}.gz
-    COMMAND ${GZIP} -9 -n -c ${sorvelt_changelog} > ${sorvelt_changelog}.gz
-    DEPENDS ${sorvelt_changelog}
-    VERBATIM)
-add_custom_target(sorvelt_changelog ALL DEPENDS ${sorvelt_changelog}.gz)
+sorvelt_gzip(${sorvelt_changelog} ${sorvelt_changelog}.gz)
 
 install(FILES README.md package/copyright ${sorvelt_changelog}.gz
     DESTINATION ${CMAKE_INSTALL_DOCDIR})
