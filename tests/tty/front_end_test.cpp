@@ -408,6 +408,9 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalsToTheFrontEnd, testing::Values(SIGTERM,
 // its own status and says so, the loader with 127, or the game with one of
 // its own, never by a signal.
 TEST(FrontEnd, UnderAnAddressSpaceLimitEndsWithAStatusNeverASignal) {
+#ifdef SORVELT_SANITIZED
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under these limits";
+#endif
     const std::string ownFailure = "sorvelt-tty: ";
     int ownFailures = 0;
     for (long kib = 4800; kib <= 7200; kib += 100) {
