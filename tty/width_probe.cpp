@@ -103,11 +103,25 @@ int ReadReportedColumn(int fd, int timeoutMs, ReportFilter* filter, std::string*
 bool CookTyped(int fd, const termios& modes, std::string* typed) {
     std::string cooked;
     bool open = true;
+    const bool lines = (modes.c_lflag & ICANON) != 0;
+    const auto lineEmpty = [&cooked] { return cooked.empty() || cooked.back() == '\n'; };
     for (const char c : *typed) {
-        if (c == static_cast<char>(modes.c_cc[VEOF]) && (modes.c_lflag & ICANON) != 0) {
-            if (cooked.empty() || cooked.back() == '\n') {
+        if (lines && c == static_cast<char>(modes.c_cc[VEOF])) {
+            if (lineEmpty()) {
                 open = false;
                 break;
+            }
+            continue;
+        }
+        if (lines && c == static_cast<char>(modes.c_cc[VERASE])) {
+            if (!lineEmpty()) {
+                cooked.pop_back();
+            }
+            continue;
+        }
+        if (lines && c == static_cast<char>(modes.c_cc[VKILL])) {
+            while (!lineEmpty()) {
+                cooked.pop_back();
             }
             continue;
         }

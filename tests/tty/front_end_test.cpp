@@ -317,6 +317,15 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, KeysTypedDuringTheProbe,
     testing::Values(TypedCase{"LineAndReturn", "3\r", "d3\n\x04", "3\nd3\n"},
                     TypedCase{"KeyWithoutReturn", "3", "\nd3\n\x04", "3\nd3\n"},
+                    // Erased with the terminal's erase key and its kill key.
+                    TypedCase{"Erased",
+                              "4\x7f"
+                              "3\r",
+                              "d3\n\x04", "3\nd3\n"},
+                    TypedCase{"LineKilled",
+                              "12\x15"
+                              "3\r",
+                              "d3\n\x04", "3\nd3\n"},
                     TypedCase{"EndOfInput", "\x04", "", ""}),
     [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
