@@ -1,8 +1,6 @@
 # Binary packages of what the install rules deliver: a Debian package and a
 # plain archive for other distributions (`cpack --preset default`), or in the
 # Windows build a ZIP (`cpack --preset windows`).
-set(SORVELT_MAINTAINER "Sorvelt maintainers <maintainers@sorvelt.example>"
-    CACHE STRING "Maintainer line of the packages")
 
 set(CPACK_PACKAGE_NAME sorvelt)
 set(CPACK_PACKAGE_VENDOR "Sorvelt")

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,17 +22,48 @@ namespace {
 
 constexpr int kProbeTimeoutMs = 300;
 
+// The character sets in which the game's own bytes are readable, as the C
+// library names them.
+bool IsShiftJis(const char* codeset) {
+    for (const char* name : {"SHIFT_JIS", "SJIS", "CP932", "WINDOWS-31J"}) {
+        if (strcasecmp(codeset, name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the terminal gets the output converted; when neither UTF-8 nor
+// Shift_JIS would show it, says in one line what to set.
 bool WantsConversion() {
     if (isatty(STDOUT_FILENO) == 0) {
         return false;
     }
-    std::setlocale(LC_CTYPE, "");
-    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    const bool localeSet = std::setlocale(LC_CTYPE, "") != nullptr;
+    const char* codeset = nl_langinfo(CODESET);
+    if (std::strcmp(codeset, "UTF-8") == 0) {
+        return true;
+    }
+    if (localeSet && IsShiftJis(codeset)) {
+        return false;
+    }
+    std::fprintf(stderr,
+                 "sorvelt-tty: the locale %s; to read the game, set a UTF-8 locale such as "
+                 "C.UTF-8 (LC_ALL=C.UTF-8)\n",
+                 localeSet ? (std::string("uses ") + codeset).c_str() : "cannot be set up");
+    return false;
+}
+
+// A terminal that says it cannot answer is not asked.
+bool CanAnswer() {
+    const char* term = std::getenv("TERM");
+    return term == nullptr || std::strcmp(term, "dumb") != 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    EndOnAllocationFailure();
     std::string game = GameBesideSelf(argc > 0 ? argv[0] : nullptr);
     if (game.empty()) {
         std::fprintf(stderr, "sorvelt-tty: cannot find the folder of this program\n");
@@ -51,11 +83,27 @@ int main(int argc, char** argv) {
         return failed;
     }
     Cp932Decoder decoder;
-    if (!decoder.IsOpen()) {
+    Cp932Decoder errorsDecoder;
+    if (!decoder.IsOpen() || !errorsDecoder.IsOpen()) {
         std::fprintf(stderr, "sorvelt-tty: the C library cannot convert code page 932: %s\n",
                      std::strerror(errno));
         return kFrontEndFailed;
     }
-    const AmbiguousWidth width = ProbeAmbiguousWidth(kProbeTimeoutMs);
-    return RunGameConverted(game.c_str(), gameArgv.data(), &decoder, width);
+    ReportFilter filter;
+    Keyboard keyboard;
+    keyboard.filter = &filter;
+    ProbeResult probe;
+    if (CanAnswer()) {
+        probe = ProbeAmbiguousWidth(kProbeTimeoutMs, &filter, &keyboard.typed);
+    }
+    keyboard.open = probe.inputOpen;
+    Conversion conversion;
+    conversion.output = &decoder;
+    conversion.errors = isatty(STDERR_FILENO) != 0 ? &errorsDecoder : nullptr;
+    conversion.width = probe.width;
+    // The keys pass through the front end when they come from the terminal,
+    // so that what the terminal answers late never reaches the game.
+    const bool fromTerminal = isatty(STDIN_FILENO) != 0;
+    return RunGameConverted(game.c_str(), gameArgv.data(), conversion,
+                            fromTerminal ? &keyboard : nullptr);
 }

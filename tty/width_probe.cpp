@@ -17,6 +17,9 @@ namespace {
 
 constexpr char kProbe[] = "\r●\x1b[6n";
 constexpr char kErase[] = "\r\x1b[K";
+// Room for the keys typed while the probe waits: far more than anyone types
+// in its time.
+constexpr size_t kTypedRoom = 4096;
 
 // What a signal handler needs to put the terminal back.
 int g_terminal = -1;
@@ -61,10 +64,10 @@ long MillisecondsNow() {
     return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
 }
 
-// Reads until a cursor-position report is complete or the time is up.
-int ReadReportedColumn(int fd, int timeoutMs) {
+// Reads until a cursor-position report is complete or the time is up; the
+// other bytes were typed, and go to typed as far as its room goes.
+int ReadReportedColumn(int fd, int timeoutMs, ReportFilter* filter, std::string* typed) {
     const long deadline = MillisecondsNow() + timeoutMs;
-    std::string reply;
     for (long left = timeoutMs; left > 0; left = deadline - MillisecondsNow()) {
         pollfd p = {fd, POLLIN, 0};
         const int ready = poll(&p, 1, static_cast<int>(left));
@@ -80,50 +83,74 @@ int ReadReportedColumn(int fd, int timeoutMs) {
             return 0;
         }
         if (n > 0) {
-            reply.append(bytes, static_cast<size_t>(n));
-            if (const int column = ReportedColumn(reply); column > 0) {
+            if (const int column = filter->Filter(bytes, static_cast<size_t>(n), typed);
+                column > 0) {
                 return column;
+            }
+            // Within the room reserved before: nothing is allocated while
+            // the terminal is raw.
+            if (typed->size() + sizeof bytes + ReportFilter::kLongest > typed->capacity()) {
+                return 0;
             }
         }
     }
     return 0;
 }
 
-}  // namespace
-
-int ReportedColumn(std::string_view bytes) {
-    for (size_t esc = bytes.find('\x1b'); esc != std::string_view::npos;
-         esc = bytes.find('\x1b', esc + 1)) {
-        size_t at = esc + 1;
-        if (at >= bytes.size() || bytes[at] != '[') {
+// What was typed in raw mode, made what the terminal's own modes would have
+// made of it: the line ends translated, echoed where the terminal echoes.
+// False when it ends the input (the end-of-file key at a line's start).
+bool CookTyped(int fd, const termios& modes, std::string* typed) {
+    std::string cooked;
+    bool open = true;
+    const bool lines = (modes.c_lflag & ICANON) != 0;
+    const auto lineEmpty = [&cooked] { return cooked.empty() || cooked.back() == '\n'; };
+    for (const char c : *typed) {
+        if (lines && c == static_cast<char>(modes.c_cc[VEOF])) {
+            if (lineEmpty()) {
+                open = false;
+                break;
+            }
             continue;
         }
-        ++at;
-        const size_t rowStart = at;
-        while (at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9') {
-            ++at;
-        }
-        if (at == rowStart || at >= bytes.size() || bytes[at] != ';') {
+        if (lines && c == static_cast<char>(modes.c_cc[VERASE])) {
+            if (!lineEmpty()) {
+                cooked.pop_back();
+            }
             continue;
         }
-        ++at;
-        int column = 0;
-        const size_t columnStart = at;
-        while (at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9' && column < 10000) {
-            column = column * 10 + (bytes[at] - '0');
-            ++at;
+        if (lines && c == static_cast<char>(modes.c_cc[VKILL])) {
+            while (!lineEmpty()) {
+                cooked.pop_back();
+            }
+            continue;
         }
-        if (at > columnStart && at < bytes.size() && bytes[at] == 'R' && column > 0) {
-            return column;
+        if (c == '\r' && (modes.c_iflag & IGNCR) != 0) {
+            continue;
         }
+        char in = c;
+        if (c == '\r' && (modes.c_iflag & ICRNL) != 0) {
+            in = '\n';
+        } else if (c == '\n' && (modes.c_iflag & INLCR) != 0) {
+            in = '\r';
+        }
+        cooked.push_back(in);
     }
-    return 0;
+    // The terminal's own output modes end the echoed lines.
+    if ((modes.c_lflag & ECHO) != 0) {
+        WriteAll(fd, cooked.data(), cooked.size());
+    }
+    typed->swap(cooked);
+    return open;
 }
 
-AmbiguousWidth ProbeAmbiguousWidth(int timeoutMs) {
+}  // namespace
+
+ProbeResult ProbeAmbiguousWidth(int timeoutMs, ReportFilter* filter, std::string* typed) {
+    ProbeResult result;
     const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        return AmbiguousWidth::kNarrow;
+        return result;
     }
     // In the background, changing the modes would stop the process; lines
     // typed ahead would be read here instead of by the game.
@@ -132,13 +159,15 @@ AmbiguousWidth ProbeAmbiguousWidth(int timeoutMs) {
     if (tcgetpgrp(fd) != getpgrp() || tcgetattr(fd, &saved) != 0 ||
         ioctl(fd, FIONREAD, &typedAhead) != 0 || typedAhead > 0) {
         close(fd);
-        return AmbiguousWidth::kNarrow;
+        return result;
     }
     termios raw = saved;
     raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
     raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON);
     raw.c_cc[VMIN] = 0;
     raw.c_cc[VTIME] = 0;
+    typed->clear();
+    typed->reserve(kTypedRoom);
 
     // A stop now would leave the terminal raw while the shell has it; it
     // takes effect once the modes are back.
@@ -156,13 +185,15 @@ AmbiguousWidth ProbeAmbiguousWidth(int timeoutMs) {
     int column = 0;
     if (tcsetattr(fd, TCSANOW, &raw) == 0) {
         WriteAll(fd, kProbe, sizeof kProbe - 1);
-        column = ReadReportedColumn(fd, timeoutMs);
+        column = ReadReportedColumn(fd, timeoutMs, filter, typed);
         WriteAll(fd, kErase, sizeof kErase - 1);
     }
     tcsetattr(fd, TCSANOW, &saved);
 
     ReleaseFatalSignals();
     sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+    result.inputOpen = CookTyped(fd, saved, typed);
     close(fd);
-    return column == 3 ? AmbiguousWidth::kWide : AmbiguousWidth::kNarrow;
+    result.width = column == 3 ? AmbiguousWidth::kWide : AmbiguousWidth::kNarrow;
+    return result;
 }

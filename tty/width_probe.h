@@ -1,10 +1,17 @@
 #ifndef SORVELT_TTY_WIDTH_PROBE_H
 #define SORVELT_TTY_WIDTH_PROBE_H
 
-#include <string_view>
+#include <string>
+
+#include "tty/report_filter.h"
 
 // How the terminal draws the ambiguous-width characters ● and ○.
 enum class AmbiguousWidth { kNarrow, kWide };
+
+struct ProbeResult {
+    AmbiguousWidth width = AmbiguousWidth::kNarrow;
+    bool inputOpen = true;  // false when the keys typed meanwhile ended the input
+};
 
 // Asks the controlling terminal: draws ● at the start of the line, asks for
 // the cursor position, and erases ● again. The terminal's modes are put back
@@ -12,10 +19,9 @@ enum class AmbiguousWidth { kNarrow, kWide };
 // that does not answer within timeoutMs counts as narrow, the common case;
 // so does a terminal that is not asked: none, one that another job has in
 // the foreground, or one with lines typed ahead for the game.
-AmbiguousWidth ProbeAmbiguousWidth(int timeoutMs);
-
-// The column of the first complete cursor-position report "ESC [ row ; col R"
-// in bytes, or 0 when there is none.
-int ReportedColumn(std::string_view bytes);
+// Keys typed while it waits are echoed and put into typed as the terminal's
+// own modes would have made them, for the game; filter keeps watching for a
+// report that comes after the time is up.
+ProbeResult ProbeAmbiguousWidth(int timeoutMs, ReportFilter* filter, std::string* typed);
 
 #endif

@@ -47,6 +47,19 @@ TEST(PosixOutputFailure, FullDevice) {
     EXPECT_NE(run.errors.find("No space left on device"), std::string::npos) << run.errors;
 }
 
+// `ulimit -f 2`: the write past the limit fails like a full disk's, where
+// SIGXFSZ would otherwise kill the program.
+TEST(PosixOutputFailure, FileSizeLimit) {
+    Launch launch;
+    launch.input = kWholeGame;
+    launch.fileSizeKiB = 2;
+    const Launched run = LaunchProgram(launch);
+    EXPECT_EQ(run.status, ShellStatus(kOutputFailed));
+    ExpectOneLine(run.errors, "出力に失敗しました");
+    EXPECT_NE(run.errors.find("File too large"), std::string::npos) << run.errors;
+    EXPECT_EQ(run.output, RunToEnd(kWholeGame).output.substr(0, 2048));
+}
+
 TEST(PosixOutputFailure, ClosedStandardOutput) {
     const Launched run = RunWithOutput(kWholeGame, OutputTo::kClosed);
     EXPECT_EQ(run.status, ShellStatus(kOutputFailed));

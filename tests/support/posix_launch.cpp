@@ -148,11 +148,17 @@ Descriptors Open(const Launch& launch) {
         const struct rlimit limit = {bytes, bytes};
         setrlimit(RLIMIT_AS, &limit);
     }
+    if (launch.fileSizeKiB > 0) {
+        const rlim_t bytes = static_cast<rlim_t>(launch.fileSizeKiB) * 1024;
+        const struct rlimit limit = {bytes, bytes};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
     // An ignored signal stays ignored across exec: give the program the
     // default, as a shell would.
     struct sigaction deflt = {};
     deflt.sa_handler = SIG_DFL;
     sigaction(SIGPIPE, &deflt, nullptr);
+    sigaction(SIGXFSZ, &deflt, nullptr);
     execv(argv[0], argv);
     _exit(126);
 }

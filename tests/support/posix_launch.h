@@ -37,6 +37,7 @@ struct Launch {
     size_t headBytes = 100;
     std::string lateInput;
     long addressSpaceKiB = 0;   // as `ulimit -v`; 0 leaves it unlimited
+    long fileSizeKiB = 0;       // as `ulimit -f`; 0 leaves it unlimited
     bool underValgrind = true;  // when SORVELT_VALGRIND names valgrind
 };
 

@@ -230,18 +230,50 @@ TEST(FrontEnd, InterruptEndsTheGameAndKeepsWhatItWrote) {
     EXPECT_TRUE(SameModes(terminal.Modes(), before));
 }
 
-TEST(FrontEnd, NotUtf8LocaleGetsTheGameUnchanged) {
+struct LocaleCase {
+    const char* name;
+    std::vector<std::string> env;
+    std::string hint;  // the line on standard error, or empty
+};
+
+std::ostream& operator<<(std::ostream& out, const LocaleCase& c) {
+    return out << c.name;
+}
+
+class NotUtf8Locales : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(NotUtf8Locales, GetTheGameUnchangedAfterAWordOnWhatToSet) {
+    const LocaleCase& c = GetParam();
+    std::vector<std::string> env = c.env;
+    if (env.empty()) {
+        // The build makes this locale for the test; LOCPATH lets the C
+        // library find it.
+        env = {"LOCPATH=" SORVELT_TEST_LOCALES, "LC_ALL=ja_JP.SJIS"};
+    }
     const std::string input = "3\nd3\n";
     const Launched game = RunPiped(kGame, input);
     const termios modes = QuietModes();
     PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
-    terminal.Start(kFrontEnd, {}, {"LC_ALL=C"});
+    terminal.Start(kFrontEnd, {}, env);
     ASSERT_TRUE(terminal.WaitFor("\n4 : ", kPatienceMs));
     terminal.Type(input);
     terminal.Type("\x04");
     EXPECT_EQ(terminal.Finish(kPatienceMs), game.status);
-    EXPECT_EQ(terminal.Output(), Replaced(game.output, "\n", "\r\n"));
+    const std::string hint = c.hint.empty()
+                                 ? ""
+                                 : "sorvelt-tty: the locale " + c.hint +
+                                       "; to read the game, set a UTF-8 locale such as C.UTF-8 "
+                                       "(LC_ALL=C.UTF-8)\r\n";
+    EXPECT_EQ(terminal.Output(), hint + Replaced(game.output, "\n", "\r\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, NotUtf8Locales,
+    testing::Values(LocaleCase{"C", {"LC_ALL=C"}, "uses ANSI_X3.4-1968"},
+                    LocaleCase{"None", {"LC_ALL=", "LC_CTYPE=", "LANG="}, "uses ANSI_X3.4-1968"},
+                    LocaleCase{"Missing", {"LC_ALL=xx_XX.UTF-8"}, "cannot be set up"},
+                    LocaleCase{"ShiftJis", {}, ""}),
+    [](const testing::TestParamInfo<LocaleCase>& info) { return std::string(info.param.name); });
 
 TEST(FrontEnd, NotATerminalGetsTheGameByteForByte) {
     for (const std::string& input : {FullGameInput(), std::string("3\nd3\nf5\n"), std::string()}) {
@@ -251,6 +283,162 @@ TEST(FrontEnd, NotATerminalGetsTheGameByteForByte) {
         EXPECT_EQ(viaFrontEnd.status, game.status);
         EXPECT_EQ(viaFrontEnd.errors, "");
     }
+}
+
+struct TypedCase {
+    const char* name;
+    std::string duringProbe;  // typed while the probe waits for a silent terminal
+    std::string afterMenu;
+    std::string gameInput;  // what the game must have read
+};
+
+std::ostream& operator<<(std::ostream& out, const TypedCase& c) {
+    return out << c.name;
+}
+
+class KeysTypedDuringTheProbe : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(KeysTypedDuringTheProbe, ReachTheGame) {
+    const TypedCase& c = GetParam();
+    int gameStatus = 0;
+    const std::string expected = kProbe + Shown(GameUtf8(c.gameInput, &gameStatus), true);
+    const termios modes = QuietModes();
+    PtyTerminal terminal(ProbeAnswer::kSilent, &modes);
+    terminal.Start(kFrontEnd, {}, kUtf8);
+    ASSERT_TRUE(terminal.WaitFor("\x1b[6n", kPatienceMs));
+    terminal.Type(c.duringProbe);
+    ASSERT_TRUE(terminal.WaitFor(UpToFirstMenu(expected), kPatienceMs)) << terminal.Output();
+    terminal.Type(c.afterMenu);
+    EXPECT_EQ(terminal.Finish(kPatienceMs), gameStatus);
+    EXPECT_EQ(terminal.Output(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeysTypedDuringTheProbe,
+    testing::Values(TypedCase{"LineAndReturn", "3\r", "d3\n\x04", "3\nd3\n"},
+                    TypedCase{"KeyWithoutReturn", "3", "\nd3\n\x04", "3\nd3\n"},
+                    // Erased with the terminal's erase key and its kill key.
+                    TypedCase{"Erased",
+                              "4\x7f"
+                              "3\r",
+                              "d3\n\x04", "3\nd3\n"},
+                    TypedCase{"LineKilled",
+                              "12\x15"
+                              "3\r",
+                              "d3\n\x04", "3\nd3\n"},
+                    TypedCase{"EndOfInput", "\x04", "", ""}),
+    [](const testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+TEST(FrontEnd, KeysTypedDuringTheProbeAreEchoedWhereTheTerminalEchoes) {
+    PtyTerminal terminal(ProbeAnswer::kSilent, nullptr);
+    terminal.Start(kFrontEnd, {}, kUtf8);
+    ASSERT_TRUE(terminal.WaitFor("\x1b[6n", kPatienceMs));
+    terminal.Type("3\r");
+    ASSERT_TRUE(terminal.WaitFor("対戦を開始します", kPatienceMs)) << terminal.Output();
+    EXPECT_EQ(terminal.Output().substr(0, kProbe.size() + 3), kProbe + "3\r\n");
+    terminal.Type("\x04");
+    EXPECT_EQ(terminal.Finish(kPatienceMs), 247);
+}
+
+TEST(FrontEnd, AnAnswerAfterTheWaitNeverReachesTheGame) {
+    const std::string input = "3\nd3\n";
+    int gameStatus = 0;
+    const std::string expected = kProbe + Shown(GameUtf8(input, &gameStatus), true);
+    const termios modes = QuietModes();
+    PtyTerminal terminal(ProbeAnswer::kSilent, &modes);
+    terminal.Start(kFrontEnd, {}, kUtf8);
+    ASSERT_TRUE(terminal.WaitFor(UpToFirstMenu(expected), kPatienceMs));
+    // A slow link's answer, after the probe has given up, in two pieces.
+    terminal.Type("\x1b[12;");
+    terminal.Type("3R");
+    terminal.Type(input);
+    terminal.Type("\x04");
+    EXPECT_EQ(terminal.Finish(kPatienceMs), gameStatus);
+    EXPECT_EQ(terminal.Output(), expected);
+}
+
+TEST(FrontEnd, ADumbTerminalIsNotAsked) {
+    const std::string input = "3\nd3\n";
+    int gameStatus = 0;
+    const std::string expected = Shown(GameUtf8(input, &gameStatus), true);
+    const termios modes = QuietModes();
+    PtyTerminal terminal(ProbeAnswer::kWide, &modes);
+    terminal.Start(kFrontEnd, {}, {"LC_ALL=C.UTF-8", "TERM=dumb"});
+    ASSERT_TRUE(terminal.WaitFor(UpToFirstMenu(expected), kPatienceMs)) << terminal.Output();
+    terminal.Type(input);
+    terminal.Type("\x04");
+    EXPECT_EQ(terminal.Finish(kPatienceMs), gameStatus);
+    EXPECT_EQ(terminal.Output(), expected);
+}
+
+TEST(FrontEnd, TheGamesErrorsAreConvertedToo) {
+    Launch launch;
+    launch.program = kGame;
+    launch.from = InputFrom::kPath;
+    launch.inputPath = "/";  // a read error
+    launch.underValgrind = false;
+    const Launched game = LaunchProgram(launch);
+    ASSERT_EQ(game.status, 245);
+    ASSERT_NE(game.errors, "");
+    const termios modes = QuietModes();
+    PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
+    terminal.InputFrom("/");
+    terminal.Start(kFrontEnd, {}, kUtf8);
+    EXPECT_EQ(terminal.Finish(kPatienceMs), game.status);
+    EXPECT_EQ(terminal.Output(), kProbe + Shown(Cp932ToUtf8(game.output), true) +
+                                     Shown(Cp932ToUtf8(game.errors), false));
+}
+
+class SignalsToTheFrontEnd : public testing::TestWithParam<int> {};
+
+// Sent to the front end alone, as kill(1) does, while the game waits.
+TEST_P(SignalsToTheFrontEnd, EndTheGameToo) {
+    const int sig = GetParam();
+    const termios modes = QuietModes();
+    PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
+    const termios before = terminal.Modes();
+    int gameStatus = 0;
+    const std::string menu = kProbe + UpToFirstMenu(Shown(GameUtf8("", &gameStatus), true));
+    terminal.Start(kFrontEnd, {}, kUtf8);
+    ASSERT_TRUE(terminal.WaitFor(menu, kPatienceMs));
+    kill(terminal.Pid(), sig);
+    EXPECT_EQ(terminal.Finish(kPatienceMs), 128 + sig);
+    // Nothing more: a game left behind would say that its output is gone.
+    EXPECT_EQ(terminal.Output(), menu);
+    EXPECT_TRUE(SameModes(terminal.Modes(), before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalsToTheFrontEnd, testing::Values(SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "Sigterm" : "Sighup");
+                         });
+
+// From too little to load it to enough for the game: the front end ends with
+// its own status and says so, the loader with 127, or the game with one of
+// its own, never by a signal.
+TEST(FrontEnd, UnderAnAddressSpaceLimitEndsWithAStatusNeverASignal) {
+#ifdef SORVELT_SANITIZED
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under these limits";
+#endif
+    const std::string ownFailure = "sorvelt-tty: ";
+    int ownFailures = 0;
+    for (long kib = 4800; kib <= 7200; kib += 100) {
+        const termios modes = QuietModes();
+        PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
+        terminal.LimitAddressSpace(kib);
+        terminal.InputFrom("/dev/null");
+        terminal.Start(kFrontEnd, {}, kUtf8);
+        const int status = terminal.Finish(kPatienceMs);
+        ASSERT_GE(status, 0) << "signal " << -status << " at " << kib
+                             << " KiB: " << terminal.Output();
+        const bool known = status == 125 || status == 127 || status >= 245;
+        EXPECT_TRUE(known) << "status " << status << " at " << kib << " KiB";
+        if (status == 125) {
+            ++ownFailures;
+            EXPECT_EQ(terminal.Output().rfind(ownFailure, 0), 0u) << terminal.Output();
+        }
+    }
+    EXPECT_GT(ownFailures, 0);
 }
 
 struct ModesCase {

@@ -1,8 +1,10 @@
 #include "tests/tty/pty_terminal.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utmp.h>
@@ -81,6 +83,18 @@ void PtyTerminal::Start(const std::string& program, const std::vector<std::strin
             _exit(120);
         }
         close(slave_);
+        if (!inputPath_.empty()) {
+            const int in = open(inputPath_.c_str(), O_RDONLY);
+            if (in < 0 || dup2(in, STDIN_FILENO) < 0) {
+                _exit(122);
+            }
+            close(in);
+        }
+        if (addressSpaceKiB_ > 0) {
+            const rlim_t bytes = static_cast<rlim_t>(addressSpaceKiB_) * 1024;
+            const struct rlimit limit = {bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         signal(SIGINT, SIG_DFL);
         signal(SIGQUIT, SIG_DFL);
         execve(argv[0], argv.data(), envp.data());

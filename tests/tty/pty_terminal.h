@@ -22,6 +22,11 @@ class PtyTerminal {
     PtyTerminal(const PtyTerminal&) = delete;
     PtyTerminal& operator=(const PtyTerminal&) = delete;
 
+    // For the next Start: an address-space limit as `ulimit -v` sets it, and
+    // standard input from a file instead of the terminal.
+    void LimitAddressSpace(long kib) { addressSpaceKiB_ = kib; }
+    void InputFrom(const std::string& path) { inputPath_ = path; }
+
     // env entries ("NAME=value") are added to ours, replacing the same names.
     void Start(const std::string& program, const std::vector<std::string>& args,
                const std::vector<std::string>& env);
@@ -53,6 +58,8 @@ class PtyTerminal {
     int slave_ = -1;
     pid_t pid_ = -1;
     std::string output_;
+    long addressSpaceKiB_ = 0;
+    std::string inputPath_;
 };
 
 // Compares what tcgetattr reports, field by field.
