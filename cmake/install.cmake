@@ -3,7 +3,7 @@
 
 if(WIN32)
     # A folder to play from: the program with the README beside it.
-    install(TARGETS sorvelt RUNTIME DESTINATION .)
+    install(TARGETS sorvelt sorvelt-gtp RUNTIME DESTINATION .)
     install(FILES README.md DESTINATION .)
     return()
 endif()
@@ -15,12 +15,12 @@ if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
     set(CMAKE_INSTALL_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/sorvelt")
 endif()
 
-install(TARGETS sorvelt RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS sorvelt sorvelt-gtp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The front end starts the game it finds beside itself, as in the build tree.
 if(TARGET sorvelt-tty)
     install(TARGETS sorvelt-tty RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-install(FILES man/sorvelt.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES man/sorvelt.6 man/sorvelt-gtp.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DOCDIR})
