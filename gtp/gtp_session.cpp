@@ -87,8 +87,8 @@ bool ParseCount(const char* word, int64_t limit, int64_t* value) {
 // Whole or fractional seconds (digits, a point, digits), as microseconds.
 bool ParseSeconds(const char* word, int64_t* micros) {
     const char* point = std::strchr(word, '.');
-    const size_t wholeLength = point != nullptr ? static_cast<size_t>(point - word)
-                                                : std::strlen(word);
+    const size_t wholeLength =
+        point != nullptr ? static_cast<size_t>(point - word) : std::strlen(word);
     char whole[16];
     if (wholeLength == 0 || wholeLength >= sizeof whole) {
         return false;

@@ -20,7 +20,7 @@ struct Totals {
     int wins = 0;
     int draws = 0;
     int losses = 0;
-    long margin = 0;  // sorvelt's discs minus the opponent's, summed
+    long margin = 0;        // sorvelt's discs minus the opponent's, summed
     int moves[2] = {0, 0};  // sorvelt, the opponent
     double seconds[2] = {0, 0};
     double longest[2] = {0, 0};
@@ -59,14 +59,15 @@ int main(int argc, char** argv) {
         }
         const bool sorveltBlack = game % 2 == 0;
         RefereeGame setup;
-        setup.openingPlies = 2 * (game / 2 % 5);  // 0, 2, 4, 6, 8 plies, each with both colours
+        // 2 to 10 plies, each length with both colours, every game its own.
+        setup.openingPlies = 2 + 2 * (game / 2 % 5);
         setup.seed = seed + static_cast<uint32_t>(game);
         setup.clockSeconds = clock;
         setup.player = player;
         const RefereeSeat us{&sorvelt, true};
         const RefereeSeat them{&other, false};
-        const RefereeResult r = sorveltBlack ? RefereeOneGame(us, them, setup)
-                                             : RefereeOneGame(them, us, setup);
+        const RefereeResult r =
+            sorveltBlack ? RefereeOneGame(us, them, setup) : RefereeOneGame(them, us, setup);
         std::string quit;
         sorvelt.Exchange("quit", &quit);
         other.Exchange("quit", &quit);
@@ -92,16 +93,16 @@ int main(int argc, char** argv) {
             }
         }
         std::printf("game %2d: sorvelt-gtp %s, opening %d plies, %2d-%2d, margin %+d\n", game + 1,
-                    sorveltBlack ? "black" : "white", setup.openingPlies, r.black, r.white,
-                    margin);
+                    sorveltBlack ? "black" : "white", setup.openingPlies, r.black, r.white, margin);
         std::fflush(stdout);
     }
     const auto perMove = [&](int side) {
         return totals.moves[side] > 0 ? totals.seconds[side] / totals.moves[side] : 0.0;
     };
-    std::printf("| games | wins | draws | losses | mean margin | s/move sorvelt-gtp (longest) | "
-                "s/move opponent (longest) |\n");
-    std::printf("| %d | %d | %d | %d | %+.2f | %.4f (%.3f) | %.4f (%.3f) |\n", games, totals.wins,
+    std::printf(
+        "| games | wins | draws | losses | mean margin | s/move sorvelt-gtp (longest) | "
+        "s/move opponent (longest) |\n");
+    std::printf("| %d | %d | %d | %d | %+.2f | %.5f (%.3f) | %.5f (%.3f) |\n", games, totals.wins,
                 totals.draws, totals.losses, games > 0 ? double(totals.margin) / games : 0.0,
                 perMove(0), totals.longest[0], perMove(1), totals.longest[1]);
     return 0;

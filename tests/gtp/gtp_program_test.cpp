@@ -9,7 +9,8 @@
 namespace {
 
 TEST(GtpProgram, AnswersUntilQuitAndEndsWithZero) {
-    const RunResult run = RunProgramAt(SORVELT_GTP, "1 name\r\nboardsize 8\ngenmove b\nquit\nname\n");
+    const RunResult run =
+        RunProgramAt(SORVELT_GTP, "1 name\r\nboardsize 8\ngenmove b\nquit\nname\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output.substr(0, 16), "=1 Sorvelt\n\n= \n\n");
     EXPECT_EQ(run.output.substr(run.output.size() - 6), "\n\n= \n\n") << run.output;

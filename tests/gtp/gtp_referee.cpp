@@ -13,8 +13,7 @@ const char* ColourName(Disc disc) {
 }
 
 std::string VertexName(const Position& pos) {
-    return std::string(1, static_cast<char>('a' + pos.x)) +
-           static_cast<char>('1' + pos.y);
+    return std::string(1, static_cast<char>('a' + pos.x)) + static_cast<char>('1' + pos.y);
 }
 
 // The rows of the board as sorvelt-gtp's showboard draws them.
@@ -37,7 +36,8 @@ std::string ScoreText(int32_t black, int32_t white) {
     if (black == white) {
         return "0";
     }
-    return (black > white ? "B+" : "W+") + std::to_string(black > white ? black - white : white - black);
+    return (black > white ? "B+" : "W+") +
+           std::to_string(black > white ? black - white : white - black);
 }
 
 class Referee {
@@ -64,8 +64,8 @@ class Referee {
 
     bool Fail(int seat, const std::string& command, const std::string& what) {
         if (result_->fault.empty()) {
-            result_->fault = std::string(seat == 0 ? "black" : "white") + " engine, `" + command +
-                             "`: " + what;
+            result_->fault =
+                std::string(seat == 0 ? "black" : "white") + " engine, `" + command + "`: " + what;
         }
         return false;
     }
@@ -92,7 +92,10 @@ class Referee {
         for (int seat = 0; seat < 2; ++seat) {
             std::string text;
             // One engine on both seats hears every move once.
-            const bool told = seat == except || (SameEngine() && (except >= 0 || seat == 1));
+            // Another engine hears of moves only (GRhino's play takes no pass:
+            // it passes a side that cannot move itself).
+            const bool told = seat == except || (SameEngine() && (except >= 0 || seat == 1)) ||
+                              (pos == nullptr && !seats_[seat].isSorvelt);
             if (!told && !Ask(seat, command, &text)) {
                 return false;
             }
@@ -145,8 +148,9 @@ class Referee {
             // Whole seconds, as the protocol has them; the referee keeps the
             // fraction.
             const int64_t seconds = *leftMicros > 0 ? *leftMicros / 1000000 : 0;
-            if (!Ask(seat, "time_left " + std::string(ColourName(disc)) + " " +
-                               std::to_string(seconds) + " 0",
+            if (!Ask(seat,
+                     "time_left " + std::string(ColourName(disc)) + " " + std::to_string(seconds) +
+                         " 0",
                      &text)) {
                 return false;
             }
@@ -166,8 +170,8 @@ class Referee {
         }
         if (game.clockSeconds > 0 && seats_[seat].isSorvelt && micros > *leftMicros) {
             return Fail(seat, command,
-                        "took " + std::to_string(micros) + " us of " +
-                            std::to_string(*leftMicros) + " left");
+                        "took " + std::to_string(micros) + " us of " + std::to_string(*leftMicros) +
+                            " left");
         }
         *leftMicros -= micros;
         const bool mustPass = !board_.HasLegalMove(disc);
@@ -197,7 +201,13 @@ class Referee {
             if (!Ask(seat, "final_score", &text)) {
                 return false;
             }
-            if (text != expected) {
+            // Another engine may give the empty squares to the winner, as
+            // tournament rules do (GRhino does); it must still agree on the
+            // discs.
+            const int32_t empties = kSquareCount - black - white;
+            const std::string tournament = ScoreText(black + (black > white ? empties : 0),
+                                                     white + (white > black ? empties : 0));
+            if (text != expected && (seats_[seat].isSorvelt || text != tournament)) {
                 return Fail(seat, "final_score", text + ", expected " + expected);
             }
             // At the end, neither side can move.
@@ -217,8 +227,7 @@ class Referee {
 
 }  // namespace
 
-bool ParseAnswer(const std::string& answer, bool* success, std::string* text,
-                 std::string* fault) {
+bool ParseAnswer(const std::string& answer, bool* success, std::string* text, std::string* fault) {
     if (answer.empty() || (answer[0] != '=' && answer[0] != '?')) {
         *fault = "the answer starts with neither = nor ?";
         return false;

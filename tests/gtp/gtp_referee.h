@@ -34,13 +34,13 @@ struct RefereeResult {
 // Plays one game between two engines through the protocol, with the engine's
 // own board as the judge: every answer must be well formed, every move and
 // pass legal, and both engines must agree with the referee on the final
-// score. Both seats may be the same engine.
+// score (another engine may count the empty squares for the winner). Both seats may be the same
+// engine.
 RefereeResult RefereeOneGame(const RefereeSeat& black, const RefereeSeat& white,
                              const RefereeGame& game);
 
 // The text of a well-formed answer ("= text" or "=" then the empty line);
 // false, with what is wrong, otherwise. `success` tells = from ?.
-bool ParseAnswer(const std::string& answer, bool* success, std::string* text,
-                 std::string* fault);
+bool ParseAnswer(const std::string& answer, bool* success, std::string* text, std::string* fault);
 
 #endif

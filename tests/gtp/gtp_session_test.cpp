@@ -38,11 +38,12 @@ const Script kScripts[] = {
      "known_command\nplay b\nplay red d3\nplay b i9\nplay b d33\ngenmove\nboardsize x\nkomi "
      "x\n5\ntime_left b 1\ntime_settings 1 2 x\nname x\nplay b d3 d3 d3 d3 d3 d3 d3 d3\n",
      "? syntax error\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"
-         "? syntax error\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"
-         "?5 syntax error\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"
-         "? syntax error\n\n"},
-    {"board sizes, komi and clocks", "boardsize 8\nboardsize 19\nkomi -6.5\ntime_settings 30 "
-                                     "0 0\ntime_left white 2.5 0\n",
+     "? syntax error\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"
+     "?5 syntax error\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"
+     "? syntax error\n\n"},
+    {"board sizes, komi and clocks",
+     "boardsize 8\nboardsize 19\nkomi -6.5\ntime_settings 30 "
+     "0 0\ntime_left white 2.5 0\n",
      "= \n\n? unacceptable size\n\n= \n\n= \n\n= \n\n"},
     {"plays, illegal plays and the board",
      "play b D3\nplay w d3\nplay w pass\nplay BLACK h8\nplay white c3\nshowboard\n",
@@ -62,18 +63,20 @@ const Script kScripts[] = {
      "= \n\n= \n\n? cannot undo\n\n= \n\n= \n\n? cannot undo\n\n= \n" + kStartRows +
          "X 2, O 2, X to move\n\n"},
     {"a set-up position, forced passes and the score",
-     "sorvelt-setup " + kCornerLine + " X\nfinal_score\ngenmove w\ngenmove b\ngenmove w\n"
-     "genmove b\nfinal_score\nplay w pass\nundo\nundo\nundo\nfinal_score\nundo\nundo\n"
-     "final_score\n",
+     "sorvelt-setup " + kCornerLine +
+         " X\nfinal_score\ngenmove w\ngenmove b\ngenmove w\n"
+         "genmove b\nfinal_score\nplay w pass\nundo\nundo\nundo\nfinal_score\nundo\nundo\n"
+         "final_score\n",
      "= \n\n= 0\n\n= C1\n\n= pass\n\n= pass\n\n= pass\n\n= W+3\n\n= \n\n= \n\n= \n\n"
      "= \n\n= W+3\n\n= \n\n= \n\n= 0\n\n"},
     {"set-up lines that are refused",
      "sorvelt-setup " + kCornerLine + "\nsorvelt-setup " + kCornerLine.substr(1) +
-         " X\nsorvelt-setup " + kCornerLine + " Z\nsorvelt-setup " + "Q" +
-         kCornerLine.substr(1) + " X\n",
+         " X\nsorvelt-setup " + kCornerLine + " Z\nsorvelt-setup " + "Q" + kCornerLine.substr(1) +
+         " X\n",
      "? syntax error\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"},
-    {"the catalogue's players", "sorvelt-player 1\nsorvelt-player 0\nsorvelt-player 99\n"
-                                "sorvelt-player one\n",
+    {"the catalogue's players",
+     "sorvelt-player 1\nsorvelt-player 0\nsorvelt-player 99\n"
+     "sorvelt-player one\n",
      "= Random\n\n? no such player\n\n? no such player\n\n? syntax error\n\n"},
     {"quit ends the answers", "quit\nname\n", "= \n\n"},
 };

@@ -18,8 +18,8 @@ namespace {
 // Varied openings, each game on its own seed: the random player (1) without
 // a clock, the build's own (the search player where it is built in) on one.
 const RefereeGame kGames[] = {
-    {0, 1, 0, 1}, {2, 2, 0, 1}, {4, 3, 0, 1}, {6, 4, 0, 1}, {8, 5, 0, 1}, {10, 6, 0, 1},
-    {5, 7, 2, 0}, {7, 8, 2, 0},
+    {0, 1, 0, 1}, {2, 2, 0, 1},  {4, 3, 0, 1}, {6, 4, 0, 1},
+    {8, 5, 0, 1}, {10, 6, 0, 1}, {5, 7, 2, 0}, {7, 8, 2, 0},
 };
 
 void ExpectRefereed(GtpChannel* black, GtpChannel* white, const RefereeGame& game) {
