@@ -22,6 +22,9 @@ constexpr const char* kNoSuchPlayer = "no such player";
 constexpr const char* kNoMoveFound = "the computer player found no move";
 constexpr const char* kOutOfMemory = "out of memory";
 constexpr const char* kPass = "pass";
+// The game's name for boards that play several games (Quarry asks for it).
+constexpr const char* kGameName = "Othello";
+constexpr const char* kUnsupportedGame = "unsupported game";
 
 constexpr int64_t kMicrosPerSecond = 1000000;
 // Larger numbers of seconds or moves are refused: no clock is that long,
@@ -210,6 +213,8 @@ const GtpSession::Command GtpSession::kCommands[] = {
     {"final_score", &GtpSession::FinalScore},
     {"time_settings", &GtpSession::TimeSettings},
     {"time_left", &GtpSession::TimeLeft},
+    {"list_games", &GtpSession::ListGames},
+    {"set_game", &GtpSession::SetGame},
     {"sorvelt-player", &GtpSession::ChoosePlayer},
     {"sorvelt-setup", &GtpSession::SetUp},
 };
@@ -542,6 +547,28 @@ bool GtpSession::TimeLeft(const GtpWords& words, GtpAnswer* text) {
         return false;
     }
     clocks_[colour == BLACK ? 0 : 1].SetLeft(leftMicros, static_cast<int32_t>(moves));
+    return true;
+}
+
+bool GtpSession::ListGames(const GtpWords& words, GtpAnswer* text) {
+    if (words.count != 0) {
+        text->Append(kSyntaxError);
+        return false;
+    }
+    text->Append(kGameName);
+    return true;
+}
+
+bool GtpSession::SetGame(const GtpWords& words, GtpAnswer* text) {
+    if (words.count != 1) {
+        text->Append(kSyntaxError);
+        return false;
+    }
+    if (!EqualsIgnoringCase(words.word[0], "othello") &&
+        !EqualsIgnoringCase(words.word[0], "reversi")) {
+        text->Append(kUnsupportedGame);
+        return false;
+    }
     return true;
 }
 

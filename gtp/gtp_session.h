@@ -62,6 +62,8 @@ class GtpSession {
     bool FinalScore(const GtpWords& words, GtpAnswer* text);
     bool TimeSettings(const GtpWords& words, GtpAnswer* text);
     bool TimeLeft(const GtpWords& words, GtpAnswer* text);
+    bool ListGames(const GtpWords& words, GtpAnswer* text);
+    bool SetGame(const GtpWords& words, GtpAnswer* text);
     bool ChoosePlayer(const GtpWords& words, GtpAnswer* text);
     bool SetUp(const GtpWords& words, GtpAnswer* text);
 

@@ -78,6 +78,9 @@ const Script kScripts[] = {
      "sorvelt-player 1\nsorvelt-player 0\nsorvelt-player 99\n"
      "sorvelt-player one\n",
      "= Random\n\n? no such player\n\n? no such player\n\n? syntax error\n\n"},
+    {"the game for boards of several games",
+     "list_games\nset_game Othello\nset_game reversi\nset_game Go\nset_game\n",
+     "= Othello\n\n= \n\n= \n\n? unsupported game\n\n? syntax error\n\n"},
     {"quit ends the answers", "quit\nname\n", "= \n\n"},
 };
 
