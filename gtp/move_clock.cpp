@@ -11,7 +11,7 @@ constexpr int64_t kLeastBudgetMicros = 1000;
 }  // namespace
 
 void MoveClock::Set(int64_t mainMicros, int64_t byoYomiMicros, int32_t byoYomiMoves) {
-    limited_ = !(byoYomiMicros > 0 && byoYomiMoves == 0);
+    limited_ = (mainMicros > 0 || byoYomiMicros > 0) && !(byoYomiMicros > 0 && byoYomiMoves == 0);
     byoYomiMicros_ = byoYomiMicros;
     byoYomiMoves_ = byoYomiMoves;
     if (mainMicros > 0 || byoYomiMoves == 0) {

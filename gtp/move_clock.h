@@ -8,8 +8,8 @@
 // time for a number of moves each.
 class MoveClock {
   public:
-    // Seconds are whole or fractional; the protocol's no-limit case
-    // (byo-yomi time without moves) lifts the limit.
+    // The protocol's no-limit case (byo-yomi time without moves) lifts the
+    // limit, and so does no time at all (0 0 0), which no game could use.
     void Set(int64_t mainMicros, int64_t byoYomiMicros, int32_t byoYomiMoves);
     // What the controller says is left: time, and moves of the period (0 in
     // main time).

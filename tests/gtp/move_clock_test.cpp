@@ -22,6 +22,9 @@ TEST(GtpMoveClock, PlansTheTimeLeftOverTheMovesToComeAndKeepsSomeBack) {
     clock.Set(0, 10 * kSecond, 0);
     EXPECT_EQ(clock.MoveBudget(10), 0) << "byo-yomi time without moves: no limit";
     clock.SetLeft(kSecond, 0);
+    clock.Set(0, 0, 0);
+    EXPECT_EQ(clock.MoveBudget(10), 0) << "no time at all: no limit";
+    clock.SetLeft(kSecond, 0);
     EXPECT_GT(clock.MoveBudget(10), 0);
     clock.Unlimit();
     EXPECT_EQ(clock.MoveBudget(10), 0);
