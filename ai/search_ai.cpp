@@ -44,6 +44,11 @@ bool ReadBitboard(const IBoard* board, Disc toMove, Bitboard* b) {
     return true;
 }
 
+void SearchAI::LimitMoveTime(int64_t micros) {
+    const bool shorter = micros > 0 && (ownBudgetMicros_ == 0 || micros < ownBudgetMicros_);
+    settings_.budgetMicros = shorter ? micros : ownBudgetMicros_;
+}
+
 int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     const uint64_t moves = LegalMoves(b.player, b.opponent);
     if (PopCount(moves) == 1) {

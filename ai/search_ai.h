@@ -37,8 +37,13 @@ bool ReadBitboard(const IBoard* board, Disc toMove, Bitboard* b);
 class SearchAI : public AIPlayer {
   public:
     SearchAI() = default;
-    explicit SearchAI(const SearchSettings& settings) : settings_(settings) {}
+    explicit SearchAI(const SearchSettings& settings)
+        : settings_(settings), ownBudgetMicros_(settings.budgetMicros) {}
     ~SearchAI() override = default;
+
+    // A limit shorter than its own budget (or any, when it has none) replaces
+    // that budget until the next call.
+    void LimitMoveTime(int64_t micros) override;
 
     // Writes nothing (a refused turn) when the board cannot be read or the
     // tables cannot be allocated.
@@ -48,6 +53,7 @@ class SearchAI : public AIPlayer {
     int ChooseSquare(const Bitboard& b, const SearchClock& clock);
 
     SearchSettings settings_;
+    int64_t ownBudgetMicros_ = kMoveBudgetMicros;
     TranspositionTable midgameTable_;
     TranspositionTable endgameTable_;
 };

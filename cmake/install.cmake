@@ -4,7 +4,7 @@
 
 if(WIN32)
     # A folder to play from: the program with the README beside it.
-    install(TARGETS sorvelt RUNTIME DESTINATION .)
+    install(TARGETS sorvelt sorvelt-gtp RUNTIME DESTINATION .)
     install(FILES README.md DESTINATION .)
     return()
 endif()
@@ -13,7 +13,7 @@ include(GNUInstallDirs)
 
 # The programs a player gets, each with its manual page man/NAME.6; those
 # that this build does not make are left out.
-set(sorvelt_installed_programs sorvelt sorvelt-tty)
+set(sorvelt_installed_programs sorvelt sorvelt-gtp sorvelt-tty)
 
 # Debian names the documentation folder after the package, in lower case.
 if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")

@@ -1,6 +1,8 @@
 #ifndef SORVELT_PLAYERS_PLAYER_H
 #define SORVELT_PLAYERS_PLAYER_H
 
+#include <cstdint>
+
 #include "engine/board.h"
 #include "engine/move_history.h"
 #include "engine/types.h"
@@ -55,6 +57,10 @@ class HumanPlayer : public Player {
 class AIPlayer : public Player {
   public:
     ~AIPlayer() override = default;
+
+    // The most the next moves may take, for a player on a clock; 0 leaves
+    // the player its own pace. A player that needs no time ignores it.
+    virtual void LimitMoveTime(int64_t micros) { (void)micros; }
 };
 
 #endif

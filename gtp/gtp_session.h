@@ -1,0 +1,86 @@
+#ifndef SORVELT_GTP_GTP_SESSION_H
+#define SORVELT_GTP_GTP_SESSION_H
+
+#include <cstdint>
+
+#include "ai/ai_registry.h"
+#include "engine/board.h"
+#include "engine/move_history.h"
+#include "engine/types.h"
+#include "gtp/gtp_answer.h"
+#include "gtp/move_clock.h"
+
+// The words of one command line after its id, at most kMaxWords of them.
+struct GtpWords {
+    static constexpr int kMaxWords = 8;
+    int count = 0;
+    bool tooMany = false;
+    const char* word[kMaxWords] = {};
+};
+
+// One game of the protocol: the engine's board with the moves and passes
+// played on it, a computer player of the catalogue that finds the moves of
+// genmove, and a clock for each colour. Every command gets an answer; none
+// ends the session but quit.
+class GtpSession {
+  public:
+    GtpSession();
+    ~GtpSession();
+
+    GtpSession(const GtpSession&) = delete;
+    GtpSession& operator=(const GtpSession&) = delete;
+
+    // False when the catalogue or its computer player could not be made.
+    bool IsReady() const { return player_ != nullptr; }
+
+    // The whole answer to one cleaned command line (see CommandReader), the
+    // ending empty line included; a line that was too long is refused. The
+    // line is changed: its words are cut apart in place.
+    void Answer(char* line, bool tooLong, GtpAnswer* answer);
+    bool QuitRequested() const { return quit_; }
+
+    // The commands, one table that answers them and lists them.
+    struct Command {
+        const char* name;
+        bool (GtpSession::*run)(const GtpWords& words, GtpAnswer* text);
+    };
+
+  private:
+    bool ProtocolVersion(const GtpWords& words, GtpAnswer* text);
+    bool Name(const GtpWords& words, GtpAnswer* text);
+    bool Version(const GtpWords& words, GtpAnswer* text);
+    bool KnownCommand(const GtpWords& words, GtpAnswer* text);
+    bool ListCommands(const GtpWords& words, GtpAnswer* text);
+    bool Quit(const GtpWords& words, GtpAnswer* text);
+    bool BoardSize(const GtpWords& words, GtpAnswer* text);
+    bool ClearBoard(const GtpWords& words, GtpAnswer* text);
+    bool Komi(const GtpWords& words, GtpAnswer* text);
+    bool Play(const GtpWords& words, GtpAnswer* text);
+    bool GenMove(const GtpWords& words, GtpAnswer* text);
+    bool Undo(const GtpWords& words, GtpAnswer* text);
+    bool ShowBoard(const GtpWords& words, GtpAnswer* text);
+    bool FinalScore(const GtpWords& words, GtpAnswer* text);
+    bool TimeSettings(const GtpWords& words, GtpAnswer* text);
+    bool TimeLeft(const GtpWords& words, GtpAnswer* text);
+    bool ListGames(const GtpWords& words, GtpAnswer* text);
+    bool SetGame(const GtpWords& words, GtpAnswer* text);
+    bool ChoosePlayer(const GtpWords& words, GtpAnswer* text);
+    bool SetUp(const GtpWords& words, GtpAnswer* text);
+
+    // Plays a legal move or a pass (pos null) of the colour and records it;
+    // the refusal's text otherwise.
+    bool PlayChecked(Disc colour, const Position* pos, GtpAnswer* text);
+    void ClearGame();
+
+    static const Command kCommands[];
+
+    Board board_;
+    MoveHistory history_;
+    AIRegistry registry_;
+    AIPlayer* player_ = nullptr;
+    MoveClock clocks_[2];
+    Disc toMove_ = BLACK;
+    bool quit_ = false;
+};
+
+#endif

@@ -1,0 +1,53 @@
+// sorvelt-gtp: the catalogue's computer players behind the Go Text Protocol,
+// on standard input and output. Arguments are ignored.
+#include <cstdio>
+
+#include "console/exit_status.h"
+#include "gtp/command_reader.h"
+#include "gtp/gtp_answer.h"
+#include "gtp/gtp_session.h"
+#include "gtp/platform.h"
+
+namespace {
+
+// The one line on standard error for each way the run cannot go on; the
+// statuses are the game's.
+constexpr const char* kNoPlayerText = "sorvelt-gtp: the computer player could not be made\n";
+constexpr const char* kReadFailedText = "sorvelt-gtp: standard input could not be read\n";
+constexpr const char* kWriteFailedText = "sorvelt-gtp: standard output could not be written\n";
+
+int Fail(const char* message, ExitStatus status) {
+    std::fputs(message, stderr);
+    return status;
+}
+
+}  // namespace
+
+int main() {
+    PrepareGtpStreams();
+    GtpSession session;
+    if (!session.IsReady()) {
+        return Fail(kNoPlayerText, kSetupFailed);
+    }
+    FileByteSource input(stdin);
+    CommandReader reader(&input);
+    GtpAnswer answer;
+    for (;;) {
+        const ReadResult read = reader.Read();
+        if (read == ReadResult::kEnd) {
+            return kFinished;
+        }
+        if (read == ReadResult::kFailed) {
+            return Fail(kReadFailedText, kReadFailed);
+        }
+        session.Answer(reader.line(), reader.tooLong(), &answer);
+        // Every answer goes out whole before the next command is read.
+        if (std::fwrite(answer.data(), 1, answer.size(), stdout) != answer.size() ||
+            std::fflush(stdout) != 0) {
+            return Fail(kWriteFailedText, kOutputFailed);
+        }
+        if (session.QuitRequested()) {
+            return kFinished;
+        }
+    }
+}
