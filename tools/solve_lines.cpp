@@ -6,6 +6,7 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/search_clock.h"
+#include "ai/search/solver_team.h"
 #include "tools/plain_solver.h"
 #include "tools/position_line.h"
 
@@ -28,7 +29,7 @@ std::string Signed(int score) {
 }  // namespace
 
 int SolveLines(std::istream& in, std::ostream& out, std::ostream& err, TranspositionTable* table,
-               bool check) {
+               bool check, ThreadPool* pool) {
     int status = 0;
     int lineNumber = 0;
     for (std::string text; std::getline(in, text);) {
@@ -49,9 +50,9 @@ int SolveLines(std::istream& in, std::ostream& out, std::ostream& err, Transposi
             table->Clear();
         }
         const SearchClock unlimited;
-        EndgameSolver solver(table, &unlimited);
+        SolverTeam solver(pool);
         const auto start = std::chrono::steady_clock::now();
-        const SolveResult result = solver.Solve(position.board);
+        const SolveResult result = solver.Solve(position.board, table, &unlimited);
         const double seconds = Seconds(start);
         const double rate = seconds > 0 ? static_cast<double>(solver.Nodes()) / seconds / 1e6 : 0;
         out << "line " << lineNumber << ": " << PopCount(Empties(position.board)) << " empties, "

@@ -62,7 +62,8 @@ int TerminalScore(const Bitboard& b) {
 }  // namespace
 
 bool MidgameSearch::OutOfTime() {
-    if (!aborted_ && (nodes_ % kClockInterval) == 0 && clock_->Expired()) {
+    if (!aborted_ && (nodes_ % kClockInterval) == 0 &&
+        (clock_->Expired() || (stop_ != nullptr && stop_->load(std::memory_order_relaxed)))) {
         aborted_ = true;
     }
     return aborted_;
@@ -78,7 +79,7 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
     }
     result.move = FirstSquare(moves);
     const int empties = PopCount(Empties(b));
-    for (int depth = 1; depth <= maxDepth; ++depth) {
+    for (int depth = firstDepth_; depth <= maxDepth; ++depth) {
         int move = kPass;
         const int score = Root(b, depth, &move);
         if (move != kPass) {
@@ -102,8 +103,9 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     ++nodes_;
     int first = kPass;
     if (table_ != nullptr) {
-        if (const TTEntry* e = table_->Find(b)) {
-            first = e->move;
+        TTEntry e;
+        if (table_->Find(b, &e)) {
+            first = e.move;
         }
     }
     MoveList list;
@@ -157,19 +159,20 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
     const int originalAlpha = alpha;
     int first = kPass;
     if (table_ != nullptr) {
-        if (const TTEntry* e = table_->Find(b)) {
-            if (e->depth >= depth) {
-                if (e->lower >= beta) {
-                    return e->lower;
+        TTEntry e;
+        if (table_->Find(b, &e)) {
+            if (e.depth >= depth) {
+                if (e.lower >= beta) {
+                    return e.lower;
                 }
-                if (e->upper <= alpha) {
-                    return e->upper;
+                if (e.upper <= alpha) {
+                    return e.upper;
                 }
-                if (e->lower == e->upper) {
-                    return e->lower;
+                if (e.lower == e.upper) {
+                    return e.lower;
                 }
             }
-            first = e->move;
+            first = e.move;
         }
     }
     MoveList list;

@@ -1,6 +1,7 @@
 #ifndef SORVELT_AI_SEARCH_MIDGAME_SEARCH_H
 #define SORVELT_AI_SEARCH_MIDGAME_SEARCH_H
 
+#include <atomic>
 #include <cstdint>
 
 #include "ai/search/bitboard.h"
@@ -32,6 +33,13 @@ class MidgameSearch {
 
     uint64_t Nodes() const { return nodes_; }
 
+    // Makes this search a helper of another on the same table (search_team.h):
+    // it deepens from `firstDepth` and stops too once `stop` is set.
+    void Assist(const std::atomic<bool>* stop, int firstDepth) {
+        stop_ = stop;
+        firstDepth_ = firstDepth;
+    }
+
   private:
     int Root(const Bitboard& b, int depth, int* bestMove);
     int Negamax(const Bitboard& b, int depth, int alpha, int beta);
@@ -46,6 +54,8 @@ class MidgameSearch {
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
     bool aborted_ = false;
+    const std::atomic<bool>* stop_ = nullptr;
+    int firstDepth_ = 1;
 };
 
 #endif

@@ -5,6 +5,8 @@
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/search_clock.h"
+#include "ai/search/search_team.h"
+#include "ai/search/solver_team.h"
 
 namespace {
 
@@ -49,13 +51,14 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     if (PopCount(moves) == 1) {
         return FirstSquare(moves);
     }
-    MidgameSearch midgame(&midgameTable_, settings_.weights);
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
-        return midgame.Run(b, settings_.maxDepth, clock).move;
+        SearchTeam team(&pool_, &midgameTable_, settings_.weights);
+        return team.Run(b, settings_.maxDepth, clock).move;
     }
+    MidgameSearch midgame(&midgameTable_, settings_.weights);
     const int fallback = midgame.Run(b, kFallbackDepth, SearchClock()).move;
-    EndgameSolver solver(&endgameTable_, &clock);
-    const SolveResult solved = solver.Solve(b);
+    SolverTeam solver(&pool_);
+    const SolveResult solved = solver.Solve(b, &endgameTable_, &clock);
     return solved.complete ? solved.move : fallback;
 }
 
@@ -81,6 +84,8 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
         (!endgameTable_.IsAllocated() && !endgameTable_.Allocate(settings_.endgameTableBits))) {
         return;
     }
+    // Once; without helpers the player searches alone.
+    pool_.Start(ThreadsWanted(settings_.threads) - 1);
     // Nothing learnt on an earlier move may sway this one.
     midgameTable_.Clear();
     endgameTable_.Clear();

@@ -10,9 +10,11 @@
 
 namespace {
 
-// Small tables and no clock: quick, and the move depends on the position only.
+// Small tables, no clock and one thread: quick, and the move depends on the
+// position only.
 SearchSettings Quick(int depth, int exactEmpties) {
     SearchSettings s;
+    s.threads = 1;
     s.budgetMicros = 0;
     s.maxDepth = depth;
     s.exactEmpties = exactEmpties;

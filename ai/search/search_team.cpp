@@ -1,0 +1,29 @@
+#include "ai/search/search_team.h"
+
+SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
+    MidgameSearch master(table_, weights_);
+    if (pool_ == nullptr || pool_->Helpers() == 0) {
+        const SearchResult result = master.Run(b, maxDepth, clock);
+        nodes_ = master.Nodes();
+        return result;
+    }
+    board_ = b;
+    maxDepth_ = maxDepth;
+    clock_ = &clock;
+    stop_.store(false);
+    helperNodes_.store(0);
+    pool_->Launch(&SearchTeam::Help, this);
+    const SearchResult result = master.Run(b, maxDepth, clock);
+    stop_.store(true);
+    pool_->Wait();
+    nodes_ = master.Nodes() + helperNodes_.load();
+    return result;
+}
+
+void SearchTeam::Help(void* team, int helper) {
+    SearchTeam* self = static_cast<SearchTeam*>(team);
+    MidgameSearch search(self->table_, self->weights_);
+    search.Assist(&self->stop_, 1 + helper % 2);
+    search.Run(self->board_, self->maxDepth_, *self->clock_);
+    self->helperNodes_.fetch_add(search.Nodes());
+}
