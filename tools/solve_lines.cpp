@@ -32,6 +32,7 @@ int SolveLines(std::istream& in, std::ostream& out, std::ostream& err, Transposi
                bool check, ThreadPool* pool) {
     int status = 0;
     int lineNumber = 0;
+    const int threads = 1 + (pool != nullptr ? pool->Helpers() : 0);
     for (std::string text; std::getline(in, text);) {
         ++lineNumber;
         if (text.find_first_not_of(" \t\r") == std::string::npos || text[0] == '#') {
@@ -58,7 +59,8 @@ int SolveLines(std::istream& in, std::ostream& out, std::ostream& err, Transposi
         out << "line " << lineNumber << ": " << PopCount(Empties(position.board)) << " empties, "
             << (position.blackToMove ? 'X' : 'O') << " to move: best " << SquareName(result.move)
             << ", score " << Signed(result.score) << ", " << solver.Nodes() << " nodes, "
-            << Format("%.3f", seconds) << " s, " << Format("%.1f", rate) << " M nodes/s";
+            << Format("%.3f", seconds) << " s, " << Format("%.1f", rate) << " M nodes/s on "
+            << threads << (threads == 1 ? " thread" : " threads");
         if (check) {
             uint64_t nodes = 0;
             const auto again = std::chrono::steady_clock::now();

@@ -94,8 +94,14 @@ TEST(SearchAI, SolvesTheEndExactly) {
     const char* const rows[8] = {"xxxxoo..", "xxoooxxx", ".ooooox.", "xooxoxox",
                                  "xooxxooo", ".ooxooox", ".ooo.x..", ".x.xxxx."};
     SetBoard(&board, rows);
-    SearchAI ai(Quick(1, 18));
-    EXPECT_EQ(SqName(Ask(&ai, &board, BLACK).pos), "e7");
+    for (int threads : {1, 2, 4}) {
+        SearchSettings settings = Quick(1, 18);
+        settings.threads = threads;
+        SearchAI ai(settings);
+        EXPECT_EQ(SqName(Ask(&ai, &board, BLACK).pos), "e7") << threads;
+        // Its threads are started once and serve the next move too.
+        EXPECT_EQ(SqName(Ask(&ai, &board, BLACK).pos), "e7") << threads;
+    }
 }
 
 TEST(SearchAI, TakesTheCornerThatIsOffered) {
@@ -111,16 +117,19 @@ TEST(SearchAI, TakesTheCornerThatIsOffered) {
 
 TEST(SearchAI, AnExpiredClockStillGivesALegalSquare) {
     std::mt19937 rng(8);
-    SearchSettings s = Quick(60, 18);
-    s.budgetMicros = 1;
-    SearchAI ai(s);
-    for (int empties : {50, 30, 16}) {
-        Board board;
-        Disc toMove = EMPTY;
-        while (!PlayRandomly(&rng, empties, &board, &toMove)) {
+    for (int threads : {1, 3}) {
+        SearchSettings s = Quick(60, 18);
+        s.budgetMicros = 1;
+        s.threads = threads;
+        SearchAI ai(s);
+        for (int empties : {50, 30, 16}) {
+            Board board;
+            Disc toMove = EMPTY;
+            while (!PlayRandomly(&rng, empties, &board, &toMove)) {
+            }
+            const Move m = Ask(&ai, &board, toMove);
+            EXPECT_TRUE(board.CanPlace(&m.pos, toMove)) << empties << " on " << threads;
         }
-        const Move m = Ask(&ai, &board, toMove);
-        EXPECT_TRUE(board.CanPlace(&m.pos, toMove)) << empties;
     }
 }
 
