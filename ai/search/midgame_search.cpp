@@ -1,5 +1,7 @@
 #include "ai/search/midgame_search.h"
 
+#include <utility>
+
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
 
@@ -63,7 +65,8 @@ int TerminalScore(const Bitboard& b) {
 
 bool MidgameSearch::OutOfTime() {
     if (!aborted_ && (nodes_ % kClockInterval) == 0 &&
-        (clock_->Expired() || (stop_ != nullptr && stop_->load(std::memory_order_relaxed)))) {
+        (clock_->Expired() ||
+         (shared_ != nullptr && shared_->stop.load(std::memory_order_relaxed)))) {
         aborted_ = true;
     }
     return aborted_;
@@ -88,6 +91,9 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
             result.score = score;
             result.depth = depth;
         }
+        if (shared_ != nullptr && !aborted_ && move != kPass) {
+            Report(result, depth >= maxDepth || depth >= empties);
+        }
         if (aborted_ || depth >= empties) {
             break;
         }
@@ -97,6 +103,16 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
         }
     }
     return result;
+}
+
+void MidgameSearch::Report(const SearchResult& result, bool last) {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    if (result.depth > shared_->deepest.depth) {
+        shared_->deepest = result;
+    }
+    if (last) {
+        shared_->stop.store(true, std::memory_order_relaxed);
+    }
 }
 
 int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
@@ -110,6 +126,13 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     }
     MoveList list;
     OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, &list);
+    if (helper_ > 0 && list.count > 1) {
+        // The helper's own first move, the others after it in their order.
+        for (int i = helper_ % list.count; i > 0; --i) {
+            std::swap(list.squares[i], list.squares[i - 1]);
+            std::swap(list.flips[i], list.flips[i - 1]);
+        }
+    }
     int alpha = -kInfinity;
     const int beta = kInfinity;
     for (int i = 0; i < list.count; ++i) {

@@ -10,20 +10,25 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
     board_ = b;
     maxDepth_ = maxDepth;
     clock_ = &clock;
-    stop_.store(false);
+    shared_.stop.store(false);
+    shared_.deepest = SearchResult();
     helperNodes_.store(0);
+    master.Share(&shared_, 0);
     pool_->Launch(&SearchTeam::Help, this);
-    const SearchResult result = master.Run(b, maxDepth, clock);
-    stop_.store(true);
+    SearchResult result = master.Run(b, maxDepth, clock);
+    shared_.stop.store(true);
     pool_->Wait();
     nodes_ = master.Nodes() + helperNodes_.load();
+    if (shared_.deepest.depth > result.depth) {
+        result = shared_.deepest;
+    }
     return result;
 }
 
 void SearchTeam::Help(void* team, int helper) {
     SearchTeam* self = static_cast<SearchTeam*>(team);
     MidgameSearch search(self->table_, self->weights_);
-    search.Assist(&self->stop_, 1 + helper % 2);
+    search.Share(&self->shared_, helper + 1);
     search.Run(self->board_, self->maxDepth_, *self->clock_);
     self->helperNodes_.fetch_add(search.Nodes());
 }

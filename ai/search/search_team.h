@@ -11,11 +11,13 @@
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
 
-// The middle-game search on several threads: the caller's search decides,
-// and each helper of the pool searches the same root on the same table,
-// every second one a ply deeper, so that what they store sorts the moves
-// and cuts the tree of the others. The helpers stop when the caller's search
-// ends. Without helpers the search is the single one's, node for node.
+// The middle-game search on several threads: the caller's search and one on
+// each helper of the pool search the same root on the same table, every
+// second helper a ply ahead, so that what they store sorts the moves and
+// cuts the trees of the others. The move is that of the deepest iteration
+// any of them completed, or the caller's when it got as deep; all stop with
+// the caller's, or when one has searched as deep as asked. Without helpers
+// the search is the single one's, node for node.
 class SearchTeam {
   public:
     // The pool may be null or have no helpers; the table may be null.
@@ -37,7 +39,7 @@ class SearchTeam {
     Bitboard board_;
     int maxDepth_ = 0;
     const SearchClock* clock_ = nullptr;
-    std::atomic<bool> stop_{false};
+    SharedSearch shared_;
     std::atomic<uint64_t> helperNodes_{0};
     uint64_t nodes_ = 0;
 };
