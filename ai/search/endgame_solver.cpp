@@ -17,7 +17,7 @@ constexpr int kTableEmpties = 8;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
 // From this many on, a team of solvers shares the children after the first.
-constexpr int kSplitEmpties = 12;
+constexpr int kSplitEmpties = 15;
 // Deep nodes between two looks at the clock: each carries a shallow subtree
 // of some tens of nodes, so this is well under a millisecond.
 constexpr uint64_t kClockInterval = 1024;
@@ -153,6 +153,11 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
             if (v > best) {
                 best = v;
                 bestMove = squares[i];
+            }
+            if (i == 0 && best < beta && team_ != nullptr && empties >= kSplitEmpties &&
+                count > 2 &&
+                Split(b, empties, squares, flips, count, beta - 1, beta, &best, &bestMove)) {
+                break;
             }
         }
         if (Stopped()) {

@@ -60,7 +60,7 @@ void ExpectExact(ThreadPool* pool, const Bitboard& b, int expected, const std::s
 TEST_F(SolverTeamTest, AgreesWithThePlainSolverOnAnyNumberOfThreads) {
     ASSERT_GE(pools_[1]->Helpers(), 1);
     std::mt19937 rng(2024);
-    for (int empties : {12, 14, 14, 16, 16, 16}) {
+    for (int empties : {14, 16, 16, 17}) {
         Board board;
         Disc toMove = EMPTY;
         while (!PlayRandomly(&rng, empties, &board, &toMove)) {
