@@ -10,8 +10,11 @@
 
 namespace {
 
-// The searches stop this share (1/n) of the budget before its end.
+// The searches stop this share (1/n) of the budget before its end: on
+// several threads twice as early, since the last helper to see the stop may
+// have to wait for a core first.
 constexpr int64_t kStopMarginShare = 32;
+constexpr int64_t kThreadsStopMarginShare = 16;
 // Before the exact solve, a shallow search finds a move to fall back on.
 constexpr int kFallbackDepth = 4;
 
@@ -69,7 +72,9 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
     // The budget covers everything the move costs, reading the board included;
     // the searches stop a little early, for what comes after a look at the
     // clock and for a busy machine.
-    const SearchClock clock(settings_.budgetMicros - settings_.budgetMicros / kStopMarginShare);
+    const int64_t share =
+        ThreadsWanted(settings_.threads) > 1 ? kThreadsStopMarginShare : kStopMarginShare;
+    const SearchClock clock(settings_.budgetMicros - settings_.budgetMicros / share);
     Bitboard b;
     if (!ReadBitboard(board, disc, &b)) {
         return;
