@@ -19,7 +19,8 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
     shared_.stop.store(true);
     pool_->Wait();
     nodes_ = master.Nodes() + helperNodes_.load();
-    if (shared_.deepest.depth > result.depth) {
+    // A completed iteration beats one cut short at the same depth.
+    if (shared_.deepest.depth > 0 && shared_.deepest.depth >= result.depth) {
         result = shared_.deepest;
     }
     return result;
