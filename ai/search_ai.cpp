@@ -5,11 +5,16 @@
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/search_clock.h"
+#include "ai/search/search_team.h"
+#include "ai/search/solver_team.h"
 
 namespace {
 
-// The searches stop this share (1/n) of the budget before its end.
+// The searches stop this share (1/n) of the budget before its end: on
+// several threads twice as early, since the last helper to see the stop may
+// have to wait for a core first.
 constexpr int64_t kStopMarginShare = 32;
+constexpr int64_t kThreadsStopMarginShare = 16;
 // Before the exact solve, a shallow search finds a move to fall back on.
 constexpr int kFallbackDepth = 4;
 
@@ -54,13 +59,14 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     if (PopCount(moves) == 1) {
         return FirstSquare(moves);
     }
-    MidgameSearch midgame(&midgameTable_, settings_.weights);
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
-        return midgame.Run(b, settings_.maxDepth, clock).move;
+        SearchTeam team(&pool_, &midgameTable_, settings_.weights);
+        return team.Run(b, settings_.maxDepth, clock).move;
     }
+    MidgameSearch midgame(&midgameTable_, settings_.weights);
     const int fallback = midgame.Run(b, kFallbackDepth, SearchClock()).move;
-    EndgameSolver solver(&endgameTable_, &clock);
-    const SolveResult solved = solver.Solve(b);
+    SolverTeam solver(&pool_);
+    const SolveResult solved = solver.Solve(b, &endgameTable_, &clock);
     return solved.complete ? solved.move : fallback;
 }
 
@@ -71,7 +77,9 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
     // The budget covers everything the move costs, reading the board included;
     // the searches stop a little early, for what comes after a look at the
     // clock and for a busy machine.
-    const SearchClock clock(settings_.budgetMicros - settings_.budgetMicros / kStopMarginShare);
+    const int64_t share =
+        ThreadsWanted(settings_.threads) > 1 ? kThreadsStopMarginShare : kStopMarginShare;
+    const SearchClock clock(settings_.budgetMicros - settings_.budgetMicros / share);
     Bitboard b;
     if (!ReadBitboard(board, disc, &b)) {
         return;
@@ -86,6 +94,8 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
         (!endgameTable_.IsAllocated() && !endgameTable_.Allocate(settings_.endgameTableBits))) {
         return;
     }
+    // Once; without helpers the player searches alone.
+    pool_.Start(ThreadsWanted(settings_.threads) - 1);
     // Nothing learnt on an earlier move may sway this one.
     midgameTable_.Clear();
     endgameTable_.Clear();

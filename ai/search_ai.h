@@ -6,6 +6,7 @@
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluation.h"
 #include "ai/search/search_clock.h"
+#include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
 #include "players/player.h"
 
@@ -13,6 +14,8 @@
 constexpr int64_t kMoveBudgetMicros = 1000000;
 // From this many empty squares on, the player solves the game exactly.
 constexpr int kExactSolveEmpties = 18;
+// The threads the player searches with: 0 is one a core.
+constexpr int kSearchThreads = 0;
 
 struct SearchSettings {
     int64_t budgetMicros = kMoveBudgetMicros;  // 0: no limit
@@ -22,6 +25,8 @@ struct SearchSettings {
     int midgameTableBits = 16;
     int endgameTableBits = 18;
     EvaluationWeights weights = kEvaluationWeights;
+    // 1 searches on the caller's thread alone, exactly as it always has.
+    int threads = kSearchThreads;
 };
 
 // The engine's square of a bitboard square (see SquareAt).
@@ -33,7 +38,8 @@ bool ReadBitboard(const IBoard* board, Disc toMove, Bitboard* b);
 
 // Looks ahead with alpha-beta search from the board it is handed: the
 // middle game by iterative deepening against the clock, the end exactly.
-// Without a time limit its move depends on the position alone.
+// Without a time limit and on one thread, its move depends on the position
+// alone. Its helper threads start with its first move and stay until it goes.
 class SearchAI : public AIPlayer {
   public:
     SearchAI() = default;
@@ -56,6 +62,7 @@ class SearchAI : public AIPlayer {
     int64_t ownBudgetMicros_ = kMoveBudgetMicros;
     TranspositionTable midgameTable_;
     TranspositionTable endgameTable_;
+    ThreadPool pool_;
 };
 
 // The creation function of the catalogue row "Search"; null when out of memory.

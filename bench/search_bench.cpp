@@ -8,6 +8,9 @@
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/search_clock.h"
+#include "ai/search/search_team.h"
+#include "ai/search/solver_team.h"
+#include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
 #include "tools/position_line.h"
 
@@ -68,6 +71,63 @@ void BM_MidgameFixedDepth(benchmark::State& state) {
     state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MidgameFixedDepth)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// The thread counts of the parallel benchmarks: 1, 2, 4, 8 and one a core.
+void ThreadCounts(benchmark::internal::Benchmark* b) {
+    for (int position = 0; position < 2; ++position) {
+        for (int threads : {1, 2, 4, 8, ThreadsWanted(0)}) {
+            b->Args({position, threads});
+        }
+    }
+}
+
+// The exact solve on a team of threads: second argument the threads.
+void BM_SolveThreads(benchmark::State& state) {
+    const Bitboard b = Load(kEndgames[state.range(0)]);
+    TranspositionTable table;
+    table.Allocate(20);
+    ThreadPool pool;
+    state.counters["threads"] = pool.Start(static_cast<int>(state.range(1)) - 1) + 1;
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        table.Clear();
+        const SearchClock unlimited;
+        SolverTeam team(&pool);
+        benchmark::DoNotOptimize(team.Solve(b, &table, &unlimited));
+        nodes += team.Nodes();
+    }
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SolveThreads)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The middle game 10 plies deep on a team of threads: first argument unused.
+void BM_MidgameThreads(benchmark::State& state) {
+    const Bitboard b = Load(kMidgame);
+    TranspositionTable table;
+    table.Allocate(16);
+    ThreadPool pool;
+    state.counters["threads"] = pool.Start(static_cast<int>(state.range(1)) - 1) + 1;
+    uint64_t nodes = 0;
+    for (auto _ : state) {
+        table.Clear();
+        SearchTeam team(&pool, &table);
+        benchmark::DoNotOptimize(team.Run(b, 10, SearchClock()));
+        nodes += team.Nodes();
+    }
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MidgameThreads)
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({0, 4})
+    ->Args({0, 8})
+    ->Args({0, ThreadsWanted(0)})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -18,7 +18,7 @@ namespace {
 // "depthD" is the search player without a clock, D plies deep, exact from 14
 // empty squares; "depthD-TERM" the same without one term of its evaluation,
 // "depthD+TERM" with that term weighing double.
-AIPlayer* CreateFixedDepth(const char* name) {
+AIPlayer* CreateFixedDepth(const char* name, int threads) {
     char* end = nullptr;
     const long depth = std::strtol(name + 5, &end, 10);
     if (end == name + 5 || depth < 1 || depth > 60) {
@@ -28,6 +28,7 @@ AIPlayer* CreateFixedDepth(const char* name) {
     settings.budgetMicros = 0;
     settings.maxDepth = static_cast<int>(depth);
     settings.exactEmpties = 14;
+    settings.threads = threads;
     EvaluationWeights& w = settings.weights;
     const struct {
         const char* name;
@@ -52,12 +53,14 @@ AIPlayer* CreateFixedDepth(const char* name) {
     return new SearchAI(settings);
 }
 
-AIPlayer* Create(const char* name) {
+AIPlayer* Create(const char* name, int threads) {
     if (std::strcmp(name, "search") == 0) {
-        return CreateSearchAI();
+        SearchSettings settings;
+        settings.threads = threads;
+        return new SearchAI(settings);
     }
     if (std::strncmp(name, "depth", 5) == 0) {
-        return CreateFixedDepth(name);
+        return CreateFixedDepth(name, threads);
     }
     if (std::strcmp(name, "random") == 0) {
         return CreateRandomAI();
@@ -81,6 +84,16 @@ std::string SolveLine(const Board& board, Disc toMove) {
 int main(int argc, char** argv) {
     int saveEmpties = -1;
     FILE* saveTo = nullptr;
+    int threads = 0;
+    if (argc >= 3 && std::strcmp(argv[1], "--threads") == 0) {
+        threads = std::atoi(argv[2]);
+        if (threads < 1 || threads > kMaxThreads) {
+            std::fprintf(stderr, "match: --threads takes 1 to %d\n", kMaxThreads);
+            return 2;
+        }
+        argc -= 2;
+        argv += 2;
+    }
     if (argc >= 4 && std::strcmp(argv[1], "--save") == 0) {
         saveEmpties = std::atoi(argv[2]);
         saveTo = std::fopen(argv[3], "a");
@@ -93,8 +106,8 @@ int main(int argc, char** argv) {
     }
     if (argc < 4 || argc > 6) {
         std::fprintf(stderr,
-                     "usage: match [--save EMPTIES FILE] PLAYER PLAYER GAMES [SEED] "
-                     "[RANDOM_PLIES]\n"
+                     "usage: match [--threads N] [--save EMPTIES FILE] PLAYER PLAYER GAMES "
+                     "[SEED] [RANDOM_PLIES]\n"
                      "  PLAYER is search, random, twoply, depthD (the search player D plies\n"
                      "  deep without a clock), depthD-TERM or depthD+TERM (without one\n"
                      "  evaluation term, or with it weighing double: mobility, frontier,\n"
@@ -102,14 +115,15 @@ int main(int argc, char** argv) {
                      "  The first takes black in the\n"
                      "  odd games and white in the even ones. RANDOM_PLIES opening moves\n"
                      "  are random, the same for each pair of games. --save appends to FILE\n"
-                     "  each position reached with EMPTIES empty squares.\n");
+                     "  each position reached with EMPTIES empty squares. --threads N: the\n"
+                     "  search players search on N threads each (default: one a core).\n");
         return 2;
     }
     const int games = std::atoi(argv[3]);
     const unsigned seed = argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : 1;
     const int randomPlies = argc > 5 ? std::atoi(argv[5]) : 0;
-    std::unique_ptr<AIPlayer> first(Create(argv[1]));
-    std::unique_ptr<AIPlayer> second(Create(argv[2]));
+    std::unique_ptr<AIPlayer> first(Create(argv[1], threads));
+    std::unique_ptr<AIPlayer> second(Create(argv[2], threads));
     if (first == nullptr || second == nullptr) {
         std::fprintf(stderr, "match: unknown player\n");
         return 2;

@@ -6,6 +6,7 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/search_clock.h"
+#include "ai/search/solver_team.h"
 #include "tools/plain_solver.h"
 #include "tools/position_line.h"
 
@@ -28,9 +29,10 @@ std::string Signed(int score) {
 }  // namespace
 
 int SolveLines(std::istream& in, std::ostream& out, std::ostream& err, TranspositionTable* table,
-               bool check) {
+               bool check, ThreadPool* pool) {
     int status = 0;
     int lineNumber = 0;
+    const int threads = 1 + (pool != nullptr ? pool->Helpers() : 0);
     for (std::string text; std::getline(in, text);) {
         ++lineNumber;
         if (text.find_first_not_of(" \t\r") == std::string::npos || text[0] == '#') {
@@ -49,15 +51,16 @@ int SolveLines(std::istream& in, std::ostream& out, std::ostream& err, Transposi
             table->Clear();
         }
         const SearchClock unlimited;
-        EndgameSolver solver(table, &unlimited);
+        SolverTeam solver(pool);
         const auto start = std::chrono::steady_clock::now();
-        const SolveResult result = solver.Solve(position.board);
+        const SolveResult result = solver.Solve(position.board, table, &unlimited);
         const double seconds = Seconds(start);
         const double rate = seconds > 0 ? static_cast<double>(solver.Nodes()) / seconds / 1e6 : 0;
         out << "line " << lineNumber << ": " << PopCount(Empties(position.board)) << " empties, "
             << (position.blackToMove ? 'X' : 'O') << " to move: best " << SquareName(result.move)
             << ", score " << Signed(result.score) << ", " << solver.Nodes() << " nodes, "
-            << Format("%.3f", seconds) << " s, " << Format("%.1f", rate) << " M nodes/s";
+            << Format("%.3f", seconds) << " s, " << Format("%.1f", rate) << " M nodes/s on "
+            << threads << (threads == 1 ? " thread" : " threads");
         if (check) {
             uint64_t nodes = 0;
             const auto again = std::chrono::steady_clock::now();

@@ -5,6 +5,7 @@
 
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
+#include "ai/search/solver_team.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr int kShallowEmpties = 6;
 constexpr int kTableEmpties = 8;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
+// From this many on, a team of solvers shares the children after the first.
+constexpr int kSplitEmpties = 15;
 constexpr int kWorst = -65;
 
 // From this many empty squares on, moves are also sorted by a shallow search
@@ -98,6 +101,19 @@ uint64_t OddRegions(uint64_t empties) {
 EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock)
     : table_(table), clock_(clock) {}
 
+// Counts the node; on the first look at an expired clock the team stops too.
+bool EndgameSolver::OutOfTime() {
+    const bool wasAborted = aborted_;
+    if (EnterNode(&nodes_, &aborted_, clock_) && !wasAborted && team_ != nullptr) {
+        team_->Abort();
+    }
+    return Stopped();
+}
+
+bool EndgameSolver::TeamStops() const {
+    return team_->Stops(split_);
+}
+
 SolveResult EndgameSolver::Solve(const Bitboard& b) {
     SolveResult result;
     const int empties = PopCount(Empties(b));
@@ -105,7 +121,7 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
     if (moves == 0) {
         result.score =
             LegalMoves(b.opponent, b.player) == 0 ? FinalScore(b) : -Score(Passed(b), -64, 64);
-        result.complete = !aborted_;
+        result.complete = !Stopped();
         return result;
     }
     int squares[32];
@@ -118,21 +134,26 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
     guess = guess < -64 ? -64 : guess > 64 ? 64 : guess;
     int lower = -64;
     int upper = 64;
-    while (lower < upper && !aborted_) {
+    while (lower < upper && !Stopped()) {
         const int beta = guess == lower ? guess + 1 : guess;
         int best = kWorst;
         int bestMove = squares[0];
         for (int i = 0; i < count && best < beta; ++i) {
             const int v = -Score(Play(b, squares[i], flips[i]), -beta, -beta + 1);
-            if (aborted_) {
+            if (Stopped()) {
                 break;
             }
             if (v > best) {
                 best = v;
                 bestMove = squares[i];
             }
+            if (i == 0 && best < beta && team_ != nullptr && empties >= kSplitEmpties &&
+                count > 2 &&
+                Split(b, empties, squares, flips, count, beta - 1, beta, &best, &bestMove)) {
+                break;
+            }
         }
-        if (aborted_) {
+        if (Stopped()) {
             break;
         }
         guess = best;
@@ -149,7 +170,7 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
         }
     }
     result.score = lower;
-    result.complete = !aborted_;
+    result.complete = !Stopped();
     return result;
 }
 
@@ -254,7 +275,7 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
 }
 
 int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
-    if (EnterNode(&nodes_, &aborted_, clock_)) {
+    if (OutOfTime()) {
         return 0;
     }
     const uint64_t moves = LegalMoves(b.player, b.opponent);
@@ -276,14 +297,15 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     int first = kPass;
     const bool useTable = empties >= kTableEmpties && table_ != nullptr;
     if (useTable) {
-        if (const TTEntry* e = table_->Find(b)) {
-            if (e->lower >= beta) {
-                return e->lower;
+        TTEntry e;
+        if (table_->Find(b, &e)) {
+            if (e.lower >= beta) {
+                return e.lower;
             }
-            if (e->upper <= alpha) {
-                return e->upper;
+            if (e.upper <= alpha) {
+                return e.upper;
             }
-            first = e->move;
+            first = e.move;
         }
     }
     int squares[32];
@@ -292,9 +314,9 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     if (useTable && empties >= kEnhancedCutEmpties) {
         // A child already known to be bad enough for the opponent cuts at once.
         for (int i = 0; i < count; ++i) {
-            const TTEntry* e = table_->Find(Play(b, squares[i], flips[i]));
-            if (e != nullptr && -e->upper >= beta) {
-                return -e->upper;
+            TTEntry e;
+            if (table_->Find(Play(b, squares[i], flips[i]), &e) && -e.upper >= beta) {
+                return -e.upper;
             }
         }
     }
@@ -313,7 +335,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
                 v = -Deep(child, -beta, -alpha, empties - 1);
             }
         }
-        if (aborted_) {
+        if (Stopped()) {
             return 0;
         }
         if (v > best) {
@@ -326,6 +348,13 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
                 }
             }
         }
+        if (i == 0 && team_ != nullptr && empties >= kSplitEmpties && count > 2 &&
+            Split(b, empties, squares, flips, count, alpha, beta, &best, &bestMove)) {
+            if (Stopped()) {
+                return 0;
+            }
+            break;
+        }
     }
     if (useTable) {
         const int lower = best > originalAlpha ? best : -64;
@@ -333,4 +362,39 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
         table_->Store(b, empties, lower, upper, bestMove);
     }
     return best;
+}
+
+int EndgameSolver::SearchSibling(const Bitboard& child, int empties, int alpha, int beta) {
+    if (empties <= kShallowEmpties) {
+        return -Shallow(child, -beta, -alpha, empties, OddRegions(Empties(child)), false);
+    }
+    int v = -Deep(child, -alpha - 1, -alpha, empties);
+    if (v > alpha && v < beta) {
+        v = -Deep(child, -beta, -alpha, empties);
+    }
+    return v;
+}
+
+bool EndgameSolver::Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips,
+                          int count, int alpha, int beta, int* best, int* bestMove) {
+    if (!team_->HasIdle()) {
+        return false;
+    }
+    SplitPoint split;
+    split.board = b;
+    split.empties = empties;
+    split.beta = beta;
+    split.squares = squares;
+    split.flips = flips;
+    split.count = count;
+    split.next = 1;
+    split.alpha = alpha;
+    split.best = *best;
+    split.bestMove = *bestMove;
+    if (!team_->Split(this, &split)) {
+        return false;
+    }
+    *best = split.best;
+    *bestMove = split.bestMove;
+    return true;
 }

@@ -7,6 +7,9 @@
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 
+class SolverTeam;
+struct SplitPoint;
+
 struct SolveResult {
     int score = 0;          // final disc difference for the side to move
     int move = kPass;       // best square, or kPass when the side must pass
@@ -27,7 +30,22 @@ class EndgameSolver {
     uint64_t Nodes() const { return nodes_; }
     bool Aborted() const { return aborted_; }
 
+    // Solves as one of a team on several threads (solver_team.h).
+    void JoinTeam(SolverTeam* team) { team_ = team; }
+
   private:
+    friend class SolverTeam;
+
+    // A later child of a node, by a null window first, as Deep searches it.
+    int SearchSibling(const Bitboard& child, int empties, int alpha, int beta);
+    // Hands the children after the first to the team; false when it took none.
+    bool Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips, int count,
+               int alpha, int beta, int* best, int* bestMove);
+    // The clock ran out, or the team stops what this solver is working on.
+    bool Stopped() const { return aborted_ || (team_ != nullptr && TeamStops()); }
+    bool TeamStops() const;
+    // The preamble of a deep node: counts it and tells whether to stop.
+    bool OutOfTime();
     int Deep(const Bitboard& b, int alpha, int beta, int empties);
     // `odd` holds the quarters of the board with an odd number of empty squares.
     int Shallow(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd, bool passed);
@@ -39,6 +57,8 @@ class EndgameSolver {
     const SearchClock* clock_;
     uint64_t nodes_ = 0;
     bool aborted_ = false;
+    SolverTeam* team_ = nullptr;
+    SplitPoint* split_ = nullptr;  // the shared node this solver works for
 };
 
 #endif

@@ -1,5 +1,7 @@
 #include "ai/search/midgame_search.h"
 
+#include <utility>
+
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
 
@@ -60,6 +62,15 @@ int TerminalScore(const Bitboard& b) {
 
 }  // namespace
 
+// Counts the node; the team's stop is seen at the clock's interval too.
+bool MidgameSearch::OutOfTime() {
+    if (!EnterNode(&nodes_, &aborted_, clock_) && shared_ != nullptr &&
+        (nodes_ % kClockInterval) == 0 && shared_->stop.load(std::memory_order_relaxed)) {
+        aborted_ = true;
+    }
+    return aborted_;
+}
+
 SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
     clock_ = &clock;
     aborted_ = false;
@@ -70,7 +81,7 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
     }
     result.move = FirstSquare(moves);
     const int empties = PopCount(Empties(b));
-    for (int depth = 1; depth <= maxDepth; ++depth) {
+    for (int depth = firstDepth_; depth <= maxDepth; ++depth) {
         int move = kPass;
         const int score = Root(b, depth, &move);
         if (move != kPass) {
@@ -78,6 +89,9 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
             result.move = move;
             result.score = score;
             result.depth = depth;
+        }
+        if (shared_ != nullptr && !aborted_ && move != kPass) {
+            Report(result, depth >= maxDepth || depth >= empties);
         }
         if (aborted_ || depth >= empties) {
             break;
@@ -90,16 +104,34 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
     return result;
 }
 
+void MidgameSearch::Report(const SearchResult& result, bool last) {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    if (result.depth > shared_->deepest.depth) {
+        shared_->deepest = result;
+    }
+    if (last) {
+        shared_->stop.store(true, std::memory_order_relaxed);
+    }
+}
+
 int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     ++nodes_;
     int first = kPass;
     if (table_ != nullptr) {
-        if (const TTEntry* e = table_->Find(b)) {
-            first = e->move;
+        TTEntry e;
+        if (table_->Find(b, &e)) {
+            first = e.move;
         }
     }
     MoveList list;
     OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, &list);
+    if (helper_ > 0 && list.count > 1) {
+        // The helper's own first move, the others after it in their order.
+        for (int i = helper_ % list.count; i > 0; --i) {
+            std::swap(list.squares[i], list.squares[i - 1]);
+            std::swap(list.flips[i], list.flips[i - 1]);
+        }
+    }
     int alpha = -kInfinity;
     const int beta = kInfinity;
     for (int i = 0; i < list.count; ++i) {
@@ -131,7 +163,7 @@ int MidgameSearch::SearchChild(const Bitboard& child, int depth, int alpha, int 
 }
 
 int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
-    if (EnterNode(&nodes_, &aborted_, clock_)) {
+    if (OutOfTime()) {
         return 0;
     }
     const uint64_t moves = LegalMoves(b.player, b.opponent);
@@ -148,19 +180,20 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
     const int originalAlpha = alpha;
     int first = kPass;
     if (table_ != nullptr) {
-        if (const TTEntry* e = table_->Find(b)) {
-            if (e->depth >= depth) {
-                if (e->lower >= beta) {
-                    return e->lower;
+        TTEntry e;
+        if (table_->Find(b, &e)) {
+            if (e.depth >= depth) {
+                if (e.lower >= beta) {
+                    return e.lower;
                 }
-                if (e->upper <= alpha) {
-                    return e->upper;
+                if (e.upper <= alpha) {
+                    return e.upper;
                 }
-                if (e->lower == e->upper) {
-                    return e->lower;
+                if (e.lower == e.upper) {
+                    return e.lower;
                 }
             }
-            first = e->move;
+            first = e.move;
         }
     }
     MoveList list;

@@ -1,7 +1,9 @@
 #ifndef SORVELT_AI_SEARCH_MIDGAME_SEARCH_H
 #define SORVELT_AI_SEARCH_MIDGAME_SEARCH_H
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluation.h"
@@ -16,6 +18,14 @@ struct SearchResult {
 
 // A finished game scores beyond every evaluation, by its disc difference.
 constexpr int kWinScore = 10000;
+
+// What the threads searching one root share (search_team.h).
+struct SharedSearch {
+    // Set when one of them has searched as deep as asked: the others stop.
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    SearchResult deepest;  // under the mutex: the deepest iteration completed
+};
 
 // Iterative-deepening principal-variation search with a transposition table.
 class MidgameSearch {
@@ -32,6 +42,17 @@ class MidgameSearch {
 
     uint64_t Nodes() const { return nodes_; }
 
+    // Makes this search one of several on the same root and table, the
+    // `helper`-th (0 for the one that decides): a helper deepens from 1 or
+    // 2 and begins at another root move, so that the threads go different
+    // ways. Each reports the iterations it completes, and all stop once one
+    // has searched as deep as asked.
+    void Share(SharedSearch* shared, int helper) {
+        shared_ = shared;
+        helper_ = helper;
+        firstDepth_ = helper == 0 ? 1 : 1 + helper % 2;
+    }
+
   private:
     int Root(const Bitboard& b, int depth, int* bestMove);
     int Negamax(const Bitboard& b, int depth, int alpha, int beta);
@@ -39,12 +60,18 @@ class MidgameSearch {
     // the whole window, each later one with a null window, searched again
     // with the whole window only when it beats alpha.
     int SearchChild(const Bitboard& child, int depth, int alpha, int beta, bool first);
+    bool OutOfTime();
+    // A completed iteration, for the others; `last` when it was as deep as asked.
+    void Report(const SearchResult& result, bool last);
 
     TranspositionTable* table_;
     EvaluationWeights weights_;
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
     bool aborted_ = false;
+    SharedSearch* shared_ = nullptr;
+    int helper_ = 0;
+    int firstDepth_ = 1;
 };
 
 #endif

@@ -2,6 +2,20 @@
 
 #include <new>
 
+namespace {
+
+// The data word: lower and upper (16 bits each), depth and move (8 each),
+// and a bit that tells a used entry from an empty one.
+constexpr uint64_t kUsedBit = uint64_t{1} << 48;
+
+uint64_t Pack(const TTEntry& e) {
+    return uint64_t{static_cast<uint16_t>(e.lower)} |
+           uint64_t{static_cast<uint16_t>(e.upper)} << 16 | uint64_t{e.depth} << 32 |
+           uint64_t{e.move} << 40 | kUsedBit;
+}
+
+}  // namespace
+
 TranspositionTable::~TranspositionTable() {
     delete[] buckets_;
 }
@@ -9,7 +23,7 @@ TranspositionTable::~TranspositionTable() {
 bool TranspositionTable::Allocate(int bits) {
     delete[] buckets_;
     const size_t count = size_t{1} << bits;
-    buckets_ = new (std::nothrow) TTEntry[2 * count];
+    buckets_ = new (std::nothrow) Slot[2 * count];
     mask_ = buckets_ != nullptr ? count - 1 : 0;
     return buckets_ != nullptr;
 }
@@ -19,7 +33,9 @@ void TranspositionTable::Clear() {
         return;
     }
     for (size_t i = 0; i < 2 * (mask_ + 1); ++i) {
-        buckets_[i] = TTEntry();
+        buckets_[i].player.store(0, std::memory_order_relaxed);
+        buckets_[i].opponent.store(0, std::memory_order_relaxed);
+        buckets_[i].data.store(0, std::memory_order_relaxed);
     }
 }
 
@@ -31,52 +47,86 @@ size_t TranspositionTable::Index(const Bitboard& b) const {
     return static_cast<size_t>(h) & mask_;
 }
 
-const TTEntry* TranspositionTable::Find(const Bitboard& b) const {
-    if (buckets_ == nullptr) {
-        return nullptr;
+bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) {
+    const uint64_t data = slot.data.load(std::memory_order_relaxed);
+    if ((data & kUsedBit) == 0) {
+        return false;
     }
-    const TTEntry* bucket = buckets_ + 2 * Index(b);
+    entry->player = slot.player.load(std::memory_order_relaxed) ^ data;
+    entry->opponent = slot.opponent.load(std::memory_order_relaxed) ^ data;
+    entry->lower = static_cast<int16_t>(data & 0xFFFF);
+    entry->upper = static_cast<int16_t>((data >> 16) & 0xFFFF);
+    entry->depth = static_cast<uint8_t>(data >> 32);
+    entry->move = static_cast<uint8_t>(data >> 40);
+    entry->used = true;
+    return true;
+}
+
+void TranspositionTable::Write(Slot* slot, const TTEntry& entry) {
+    const uint64_t data = entry.used ? Pack(entry) : 0;
+    slot->player.store(entry.player ^ data, std::memory_order_relaxed);
+    slot->opponent.store(entry.opponent ^ data, std::memory_order_relaxed);
+    slot->data.store(data, std::memory_order_relaxed);
+}
+
+bool TranspositionTable::Find(const Bitboard& b, TTEntry* entry) const {
+    if (buckets_ == nullptr) {
+        return false;
+    }
+    const Slot* bucket = buckets_ + 2 * Index(b);
     for (int i = 0; i < 2; ++i) {
-        if (bucket[i].used && bucket[i].player == b.player && bucket[i].opponent == b.opponent) {
-            return bucket + i;
+        if (Read(bucket[i], entry) && entry->player == b.player && entry->opponent == b.opponent) {
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 void TranspositionTable::Store(const Bitboard& b, int depth, int lower, int upper, int move) {
     if (buckets_ == nullptr) {
         return;
     }
-    TTEntry* bucket = buckets_ + 2 * Index(b);
-    TTEntry* slot = bucket + 1;
-    if (bucket[0].used && bucket[0].player == b.player && bucket[0].opponent == b.opponent) {
+    Slot* bucket = buckets_ + 2 * Index(b);
+    TTEntry first;
+    TTEntry second;
+    const bool firstUsed = Read(bucket[0], &first);
+    const bool secondUsed = Read(bucket[1], &second);
+    const auto holds = [&b](bool used, const TTEntry& e) {
+        return used && e.player == b.player && e.opponent == b.opponent;
+    };
+    Slot* slot = bucket + 1;
+    TTEntry old = second;
+    bool same = holds(secondUsed, second);
+    if (holds(firstUsed, first)) {
         slot = bucket;
-    } else if (bucket[1].used && bucket[1].player == b.player && bucket[1].opponent == b.opponent) {
-        slot = bucket + 1;
+        old = first;
+        same = true;
+    } else if (same) {
         // A deeper result moves up into the first entry.
-        if (depth >= bucket[0].depth) {
-            bucket[1] = bucket[0];
+        if (depth >= first.depth) {
+            Write(bucket + 1, first);
             slot = bucket;
+            same = false;
         }
-    } else if (!bucket[0].used || depth >= bucket[0].depth) {
-        bucket[1] = bucket[0];
+    } else if (!firstUsed || depth >= first.depth) {
+        Write(bucket + 1, first);
         slot = bucket;
     }
-    if (slot->used && slot->player == b.player && slot->opponent == b.opponent &&
-        slot->depth == depth) {
+    if (same && old.depth == depth) {
         // Bounds from searches with other windows narrow each other.
-        lower = lower > slot->lower ? lower : slot->lower;
-        upper = upper < slot->upper ? upper : slot->upper;
+        lower = lower > old.lower ? lower : old.lower;
+        upper = upper < old.upper ? upper : old.upper;
         if (lower > upper) {
             lower = upper;
         }
     }
-    slot->player = b.player;
-    slot->opponent = b.opponent;
-    slot->lower = static_cast<int16_t>(lower);
-    slot->upper = static_cast<int16_t>(upper);
-    slot->depth = static_cast<uint8_t>(depth);
-    slot->move = static_cast<uint8_t>(move);
-    slot->used = true;
+    TTEntry e;
+    e.player = b.player;
+    e.opponent = b.opponent;
+    e.lower = static_cast<int16_t>(lower);
+    e.upper = static_cast<int16_t>(upper);
+    e.depth = static_cast<uint8_t>(depth);
+    e.move = static_cast<uint8_t>(move);
+    e.used = true;
+    Write(slot, e);
 }

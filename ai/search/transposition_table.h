@@ -1,6 +1,7 @@
 #ifndef SORVELT_AI_SEARCH_TRANSPOSITION_TABLE_H
 #define SORVELT_AI_SEARCH_TRANSPOSITION_TABLE_H
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 
@@ -20,6 +21,17 @@ struct TTEntry {
 
 // Two entries per bucket: the first keeps the deeper search, the second the
 // newest. Positions are compared whole, so a collision never lends a score.
+//
+// Several threads probe and store at once, without a lock. An entry is three
+// 64-bit words, each read and written as a relaxed atomic (a plain load or
+// store on x86-64, so a probe costs what it did): the data, and each half of
+// the position XORed with the data. A probe takes an entry only when both
+// halves come back to the position asked for, so an entry torn by two stores
+// at once, its words from different writes, is a miss, unless the data of
+// the two writes agree: then what is read is what one of them wrote. A store
+// may overwrite another thread's newer entry, or merge bounds with an entry
+// that changes meanwhile: the table then only knows less, never something
+// false, since every entry it hands out is one that a search wrote whole.
 class TranspositionTable {
   public:
     TranspositionTable() = default;
@@ -30,15 +42,25 @@ class TranspositionTable {
     // Room for 2^bits buckets; false (and no table) when out of memory.
     bool Allocate(int bits);
     bool IsAllocated() const { return buckets_ != nullptr; }
+    // Not while a search runs.
     void Clear();
 
-    const TTEntry* Find(const Bitboard& b) const;
+    // False when the position is not in the table.
+    bool Find(const Bitboard& b, TTEntry* entry) const;
     void Store(const Bitboard& b, int depth, int lower, int upper, int move);
 
   private:
-    size_t Index(const Bitboard& b) const;
+    struct Slot {
+        std::atomic<uint64_t> player{0};    // the side to move's discs ^ data
+        std::atomic<uint64_t> opponent{0};  // the other side's discs ^ data
+        std::atomic<uint64_t> data{0};      // bounds, depth, move; 0 when unused
+    };
 
-    TTEntry* buckets_ = nullptr;
+    size_t Index(const Bitboard& b) const;
+    static bool Read(const Slot& slot, TTEntry* entry);
+    static void Write(Slot* slot, const TTEntry& entry);
+
+    Slot* buckets_ = nullptr;
     size_t mask_ = 0;
 };
 

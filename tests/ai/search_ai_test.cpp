@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "ai/search_ai_provider.h"
 #include "tests/ai/search/random_position.h"
@@ -10,9 +11,11 @@
 
 namespace {
 
-// Small tables and no clock: quick, and the move depends on the position only.
+// Small tables, no clock and one thread: quick, and the move depends on the
+// position only.
 SearchSettings Quick(int depth, int exactEmpties) {
     SearchSettings s;
+    s.threads = 1;
     s.budgetMicros = 0;
     s.maxDepth = depth;
     s.exactEmpties = exactEmpties;
@@ -86,12 +89,13 @@ TEST(SearchAI, TheSameMoveForTheSamePositionWithoutAClock) {
 }
 
 // Positions whose best square for black is known, and the search that must
-// find it.
+// find it, on each number of threads given.
 TEST(SearchAI, FindsTheBestSquareOfKnownPositions) {
     const struct {
         const char* what;
         const char* rows[8];
         SearchSettings settings;
+        std::vector<int> threads;
         const char* move;
     } cases[] = {
         {"twelve empties: the exact solve plays e7 (+36), while the 4-ply search that stands in "
@@ -99,33 +103,44 @@ TEST(SearchAI, FindsTheBestSquareOfKnownPositions) {
          {"xxxxoo..", "xxoooxxx", ".ooooox.", "xooxoxox", "xooxxooo", ".ooxooox", ".ooo.x..",
           ".x.xxxx."},
          Quick(1, 18),
+         {1, 2, 4},
          "e7"},
         {"the corner a1 is offered, turning the diagonal up to f6, against moves in the open",
          {"........", ".o......", "..o.....", "...ox...", "...xo...", "....xx..", "........",
           "........"},
          Quick(4, 0),
+         {1},
          "a1"},
     };
     for (const auto& c : cases) {
         Board board;
         SetBoard(&board, c.rows);
-        SearchAI ai(c.settings);
-        EXPECT_EQ(SquareName(Ask(&ai, &board, BLACK).pos), c.move) << c.what;
+        for (int threads : c.threads) {
+            SearchSettings settings = c.settings;
+            settings.threads = threads;
+            SearchAI ai(settings);
+            EXPECT_EQ(SquareName(Ask(&ai, &board, BLACK).pos), c.move) << c.what << ", " << threads;
+            // Its threads are started once and serve the next move too.
+            EXPECT_EQ(SquareName(Ask(&ai, &board, BLACK).pos), c.move) << c.what << ", " << threads;
+        }
     }
 }
 
 TEST(SearchAI, AnExpiredClockStillGivesALegalSquare) {
     std::mt19937 rng(8);
-    SearchSettings s = Quick(60, 18);
-    s.budgetMicros = 1;
-    SearchAI ai(s);
-    for (int empties : {50, 30, 16}) {
-        Board board;
-        Disc toMove = EMPTY;
-        while (!PlayRandomly(&rng, empties, &board, &toMove)) {
+    for (int threads : {1, 3}) {
+        SearchSettings s = Quick(60, 18);
+        s.budgetMicros = 1;
+        s.threads = threads;
+        SearchAI ai(s);
+        for (int empties : {50, 30, 16}) {
+            Board board;
+            Disc toMove = EMPTY;
+            while (!PlayRandomly(&rng, empties, &board, &toMove)) {
+            }
+            const Move m = Ask(&ai, &board, toMove);
+            EXPECT_TRUE(board.CanPlace(&m.pos, toMove)) << empties << " on " << threads;
         }
-        const Move m = Ask(&ai, &board, toMove);
-        EXPECT_TRUE(board.CanPlace(&m.pos, toMove)) << empties;
     }
 }
 

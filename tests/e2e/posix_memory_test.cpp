@@ -94,6 +94,32 @@ TEST_F(PosixMemoryLimit, EmptyInput) {
     ExpectWholeRange(tally, -9);
 }
 
+// The solver asked for eight threads where the address space holds the stacks
+// of only a few, or of none: it solves on the threads it can have, without a
+// word about the others, and every score is still exact.
+TEST_F(PosixMemoryLimit, TheSolverGoesOnWithTheThreadsItCanHave) {
+    const std::string positions =
+        "---X----X--XXXOOXXXXXXOOXXXXOO-OXXXOOXO-XXOOXXO--OOXOXX--XXXXXX- X\n"
+        "XXXXXXX-XOOOXX--XOXOXX--XXOOXOOOXXXOXOO-XXXXOO--XXOOOO----OO---- X\n";
+    for (long kib : {8000, 12000, 20000}) {
+        Launch launch;
+        launch.program = SORVELT_SOLVE;
+        launch.args = {"--threads", "8", "--check"};
+        launch.input = positions;
+        launch.addressSpaceKiB = kib;
+        const Launched run = LaunchProgram(launch);
+        EXPECT_EQ(run.status, 0) << kib << " KiB: " << run.errors;
+        size_t agreed = 0;
+        for (size_t at = run.output.find("agrees"); at != std::string::npos;
+             at = run.output.find("agrees", at + 1)) {
+            ++agreed;
+        }
+        EXPECT_EQ(agreed, 2u) << kib << " KiB:\n" << run.output;
+        EXPECT_EQ(run.output.find("on 8 threads"), std::string::npos) << kib << " KiB";
+        EXPECT_EQ(run.errors.find("thread"), std::string::npos) << run.errors;
+    }
+}
+
 TEST_F(PosixMemoryLimit, TwoComputersPlayAWholeGame) {
     Tally tally;
     Sweep("4\n1\n1\n" + std::string(200, '\n'), 0, &tally);

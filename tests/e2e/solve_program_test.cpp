@@ -33,9 +33,35 @@ TEST(SolveProgram, GoodLinesOnlyGiveZero) {
     EXPECT_NE(run.output.find("best c1, score +3"), std::string::npos) << run.output;
 }
 
+TEST(SolveProgram, SolvesExactlyOnSeveralThreads) {
+    // 14 and 16 empty squares, checked by plain alpha-beta.
+    const RunResult run =
+        RunProgramAt(SORVELT_SOLVE,
+                     "XXXXXXX-XOOOXX--XXXOXX--XXXOXOOOXXXXXOO-XXXXXO--XXOOOO----OO-OX- X\n"
+                     "----OO----OOOOXO-OOXXXXOXOOOOOXOXXOOOXOOXXXXOOOO---OOO-O--OOOOO- X\n",
+                     {"--threads", "3", "--check"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    const struct {
+        const char* line;
+        const char* score;
+    } expected[] = {{"line 1: 14 empties", "score +14"}, {"line 2: 16 empties", "score -22"}};
+    for (const auto& e : expected) {
+        const size_t at = run.output.find(e.line);
+        ASSERT_NE(at, std::string::npos) << run.output;
+        const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
+        EXPECT_NE(line.find(e.score), std::string::npos) << line;
+        EXPECT_NE(line.find(" on 3 threads; plain alpha-beta"), std::string::npos) << line;
+        EXPECT_NE(line.find("agrees"), std::string::npos) << line;
+    }
+}
+
 TEST(SolveProgram, AFileThatCannotBeReadOrAWrongOptionIsRefused) {
     EXPECT_EQ(RunProgramAt(SORVELT_SOLVE, "", {"/nonexistent/positions"}).status, 2);
     EXPECT_EQ(RunProgramAt(SORVELT_SOLVE, "", {"--deep"}).status, 2);
+    for (const char* threads : {"0", "65", "2x", ""}) {
+        EXPECT_EQ(RunProgramAt(SORVELT_SOLVE, "", {"--threads", threads}).status, 2) << threads;
+    }
+    EXPECT_EQ(RunProgramAt(SORVELT_SOLVE, "", {"--threads"}).status, 2);
 }
 
 }  // namespace

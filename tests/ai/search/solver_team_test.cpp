@@ -1,0 +1,129 @@
+#include "ai/search/solver_team.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/ai/search/random_position.h"
+#include "tests/support/board_text.h"
+#include "tools/plain_solver.h"
+#include "tools/position_line.h"
+
+namespace {
+
+Bitboard Load(const char* line) {
+    PositionLine p;
+    std::string error;
+    EXPECT_TRUE(ParsePositionLine(line, &p, &error)) << error;
+    return p.board;
+}
+
+// One pool each for one, two and every thread of the machine, started once.
+class SolverTeamTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        for (int threads : {1, 2, ThreadsWanted(0)}) {
+            pools_.emplace_back(new ThreadPool());
+            pools_.back()->Start(threads - 1);
+        }
+    }
+    static void TearDownTestSuite() { pools_.clear(); }
+
+    static std::vector<std::unique_ptr<ThreadPool>> pools_;
+};
+
+std::vector<std::unique_ptr<ThreadPool>> SolverTeamTest::pools_;
+
+// The score and a move that reaches it, from a fresh table.
+void ExpectExact(ThreadPool* pool, const Bitboard& b, int expected, const std::string& what) {
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(16));
+    const SearchClock unlimited;
+    SolverTeam team(pool);
+    const SolveResult result = team.Solve(b, &table, &unlimited);
+    const int threads = pool->Helpers() + 1;
+    EXPECT_TRUE(result.complete) << what << " on " << threads;
+    EXPECT_EQ(result.score, expected) << what << " on " << threads;
+    EXPECT_GT(team.Nodes(), 0u);
+    if (result.move == kPass) {
+        return;
+    }
+    const uint64_t flips = Flips(result.move, b.player, b.opponent);
+    ASSERT_NE(flips, 0u) << what << ": " << result.move;
+    EndgameSolver alone(nullptr, &unlimited);
+    EXPECT_EQ(-alone.Score(Play(b, result.move, flips), -64, 64), expected) << what;
+}
+
+TEST_F(SolverTeamTest, AgreesWithThePlainSolverOnAnyNumberOfThreads) {
+    ASSERT_GE(pools_[1]->Helpers(), 1);
+    std::mt19937 rng(2024);
+    for (int empties : {14, 16, 16, 17}) {
+        Board board;
+        Disc toMove = EMPTY;
+        while (!PlayRandomly(&rng, empties, &board, &toMove)) {
+        }
+        const Bitboard b = ToBitboard(board, toMove);
+        uint64_t nodes = 0;
+        const int plain = PlainSolve(b, &nodes);
+        for (const auto& pool : pools_) {
+            ExpectExact(pool.get(), b, plain, BoardText(&board));
+        }
+    }
+}
+
+TEST_F(SolverTeamTest, SolvesEighteenEmptiesOnAnyNumberOfThreads) {
+    // Reached in games of the search player against the two-ply one.
+    const struct {
+        const char* line;
+        int score;
+    } positions[] = {
+        {"-OOOOOOO--OXXXXXOOOXOOOO-OOXOOO-XOOXOO--XXOXOO--XOXX------OOO--- O", -28},
+        {"-----O-O----XXO-----XOOO--XXOOOO-XXOOOOOXXOOXOOOXOOOOOOOXOOOOOOO X", -56},
+    };
+    for (const auto& p : positions) {
+        for (const auto& pool : pools_) {
+            ExpectExact(pool.get(), Load(p.line), p.score, p.line);
+        }
+    }
+}
+
+TEST_F(SolverTeamTest, OneThreadIsTheSingleSolverNodeForNode) {
+    const Bitboard b = Load("-OOOOOOO--OXXXXXOOOXOOOO-OOXOOO-XOOXOO--XXOXOO--XOXX------OOO--- O");
+    const SearchClock unlimited;
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(14));
+    EndgameSolver alone(&table, &unlimited);
+    const SolveResult single = alone.Solve(b);
+    table.Clear();
+    SolverTeam team(pools_[0].get());
+    const SolveResult result = team.Solve(b, &table, &unlimited);
+    EXPECT_EQ(team.Nodes(), alone.Nodes());
+    EXPECT_EQ(result.move, single.move);
+    EXPECT_EQ(result.score, single.score);
+}
+
+TEST_F(SolverTeamTest, EveryThreadStopsWhenTheClockRunsOut) {
+    std::mt19937 rng(3);
+    Board board;
+    Disc toMove = EMPTY;
+    while (!PlayRandomly(&rng, 28, &board, &toMove)) {
+    }
+    const Bitboard b = ToBitboard(board, toMove);
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(16));
+    // Out before the first look, and out in the middle of the solve; the team
+    // is used again after each.
+    for (int64_t micros : {1, 20000, 1}) {
+        for (const auto& pool : pools_) {
+            const SearchClock clock(micros);
+            SolverTeam team(pool.get());
+            const SolveResult result = team.Solve(b, &table, &clock);
+            EXPECT_FALSE(result.complete) << micros;
+        }
+    }
+}
+
+}  // namespace
