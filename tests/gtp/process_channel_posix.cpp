@@ -5,8 +5,8 @@
 
 #include <csignal>
 
-#include "tests/support/posix_launch.h"
 #include "tests/gtp/process_channel.h"
+#include "tests/support/posix_launch.h"
 
 ProcessChannel::ProcessChannel(const std::vector<std::string>& command, int timeoutSeconds)
     : timeoutMillis_(timeoutSeconds * 1000) {
