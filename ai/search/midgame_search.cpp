@@ -35,8 +35,14 @@ struct MoveList {
     }
 };
 
+int Evaluation(const Bitboard& b, const EvaluationWeights& weights,
+               const PatternWeights* patterns) {
+    return patterns != nullptr ? EvaluatePatterns(b, *patterns) : Evaluate(b, weights);
+}
+
 void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
-                const EvaluationWeights& weights, MoveList* list) {
+                const EvaluationWeights& weights, const PatternWeights* patterns,
+                MoveList* list) {
     while (moves != 0) {
         const int square = FirstSquare(moves);
         moves &= moves - 1;
@@ -45,7 +51,7 @@ void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
         if (square == first) {
             key = kInfinity;
         } else if (depth >= 3) {
-            key = -Evaluate(Play(b, square, f), weights);
+            key = -Evaluation(Play(b, square, f), weights, patterns);
         } else {
             key = kSquareValue[square];
         }
@@ -107,7 +113,7 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
         }
     }
     MoveList list;
-    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, &list);
+    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, patterns_, &list);
     int alpha = -kInfinity;
     const int beta = kInfinity;
     for (int i = 0; i < list.count; ++i) {
@@ -152,7 +158,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
         return -Negamax(Passed(b), depth, -beta, -alpha);
     }
     if (depth <= 0) {
-        return Evaluate(b, weights_);
+        return Evaluation(b, weights_, patterns_);
     }
     const int originalAlpha = alpha;
     int first = kPass;
@@ -173,7 +179,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
         }
     }
     MoveList list;
-    OrderMoves(b, moves, depth, first, weights_, &list);
+    OrderMoves(b, moves, depth, first, weights_, patterns_, &list);
     int best = -kInfinity;
     int bestMove = list.squares[0];
     for (int i = 0; i < list.count; ++i) {
