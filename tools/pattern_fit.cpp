@@ -98,8 +98,8 @@ void FitStage(const std::vector<FitSample>& samples, const FitSettings& settings
     for (int epoch = 0; epoch < settings.epochs; ++epoch) {
         std::fill(gradient.begin(), gradient.end(), 0.0);
         for (const FitSample& s : samples) {
-            double predicted = w[kBiasOffset] + w[kMobilityOffset] * s.mobility +
-                               w[kParityOffset] * s.parity;
+            double predicted =
+                w[kBiasOffset] + w[kMobilityOffset] * s.mobility + w[kParityOffset] * s.parity;
             for (uint32_t index : s.indices) {
                 predicted += w[index];
             }
@@ -148,7 +148,7 @@ double RmsError(const std::vector<FitSample>& samples, const int16_t* stage) {
     return std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
-std::string PackedLiteral(const int16_t* weights, size_t count) {
+std::string PackWeights(const int16_t* weights, size_t count) {
     std::string bytes;
     const auto number = [&bytes](uint32_t v) {
         while (v >= 0x80) {
@@ -168,6 +168,10 @@ std::string PackedLiteral(const int16_t* weights, size_t count) {
         number(v < 0 ? (static_cast<uint32_t>(-v - 1) << 1) | 1 : static_cast<uint32_t>(v) << 1);
         zeros = 0;
     }
+    return bytes;
+}
+
+std::string StringLiteral(const std::string& bytes) {
     // Octal escapes for all but plain letters, so that no escape runs on.
     std::string literal = "\"";
     size_t column = 0;

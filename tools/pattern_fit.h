@@ -39,8 +39,10 @@ void StoreStage(const std::vector<float>& weights, int16_t* stage);
 // The root mean square error in discs of the stored weights on `samples`.
 double RmsError(const std::vector<FitSample>& samples, const int16_t* stage);
 
-// The packed form that UnpackPatternWeights reads, as the lines of a C++
-// string literal.
-std::string PackedLiteral(const int16_t* weights, size_t count);
+// The packed form that UnpackPatternWeights reads.
+std::string PackWeights(const int16_t* weights, size_t count);
+
+// Bytes as the lines of a C++ string literal.
+std::string StringLiteral(const std::string& bytes);
 
 #endif

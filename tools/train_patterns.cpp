@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
                 fitted.push_back(MakeFitSample(p.board, p.label));
             }
         }
-        int16_t* stageWeights = stored.get() + size_t{static_cast<unsigned>(stage)} * kPatternStageSize;
+        int16_t* stageWeights =
+            stored.get() + size_t{static_cast<unsigned>(stage)} * kPatternStageSize;
         const double before = RmsError(held, stageWeights);
         if (!fitted.empty()) {
             std::vector<float> w;
@@ -178,7 +179,7 @@ int main(int argc, char** argv) {
     }
     if (o.out != nullptr) {
         FILE* f = std::fopen(o.out, "w");
-        const std::string literal = PackedLiteral(stored.get(), count);
+        const std::string literal = StringLiteral(PackWeights(stored.get(), count));
         if (f == nullptr || std::fputs(literal.c_str(), f) < 0 || std::fclose(f) != 0) {
             std::fprintf(stderr, "train_patterns: cannot write %s\n", o.out);
             return 2;

@@ -5,6 +5,7 @@
 
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
+#include "ai/search/pattern_weights.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr int kGuessDepth = 4;
 
 int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) {
     if (depth == 0) {
-        return Evaluate(b);
+        return EvaluatePatterns(b, *BuiltinPatternWeights());
     }
     uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {

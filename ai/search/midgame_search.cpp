@@ -41,8 +41,7 @@ int Evaluation(const Bitboard& b, const EvaluationWeights& weights,
 }
 
 void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
-                const EvaluationWeights& weights, const PatternWeights* patterns,
-                MoveList* list) {
+                const EvaluationWeights& weights, const PatternWeights* patterns, MoveList* list) {
     while (moves != 0) {
         const int square = FirstSquare(moves);
         moves &= moves - 1;

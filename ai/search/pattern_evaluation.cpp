@@ -110,10 +110,10 @@ void PatternIndices(const Bitboard& b, uint32_t* indices) {
             indices[n++] = offset + Cells(t.own >> (8 * row), t.other >> (8 * row));
         }
     }
-    indices[n++] = kDiagonal8Offset + Cells(Gather(b.player, kMainDiagonal, 0),
-                                            Gather(b.opponent, kMainDiagonal, 0));
-    indices[n++] = kDiagonal8Offset + Cells(Gather(b.player, kAntiDiagonal, 0),
-                                            Gather(b.opponent, kAntiDiagonal, 0));
+    indices[n++] = kDiagonal8Offset +
+                   Cells(Gather(b.player, kMainDiagonal, 0), Gather(b.opponent, kMainDiagonal, 0));
+    indices[n++] = kDiagonal8Offset +
+                   Cells(Gather(b.player, kAntiDiagonal, 0), Gather(b.opponent, kAntiDiagonal, 0));
     const uint32_t shorter[4] = {kDiagonal7Offset, kDiagonal6Offset, kDiagonal5Offset,
                                  kDiagonal4Offset};
     for (int k = 1; k <= 4; ++k) {

@@ -17,20 +17,20 @@ constexpr int kPatternStages = 16;
 // Where each kind of group starts in a stage's weights; a configuration adds
 // sum(3^i * cell_i) to it, with cell 0 empty, 1 own, 2 the opponent's.
 enum PatternOffset : uint32_t {
-    kEdgeOffset = 0,                     // a1..h1 with b2 and g2: 3^10
-    kCorner3x3Offset = 59049,            // a1..c3: 3^9
-    kCorner2x5Offset = 78732,            // a1..e1, a2..e2: 3^10
-    kRow2Offset = 137781,                // a2..h2: 3^8
-    kRow3Offset = 144342,                // a3..h3
-    kRow4Offset = 150903,                // a4..h4
-    kDiagonal8Offset = 157464,           // a1..h8
-    kDiagonal7Offset = 164025,           // 3^7
-    kDiagonal6Offset = 166212,           // 3^6
-    kDiagonal5Offset = 166941,           // 3^5
-    kDiagonal4Offset = 167184,           // 3^4
-    kMobilityOffset = 167265,            // per move more than the opponent has
-    kParityOffset = 167266,              // when the number of empties is odd
-    kBiasOffset = 167267,                // always
+    kEdgeOffset = 0,            // a1..h1 with b2 and g2: 3^10
+    kCorner3x3Offset = 59049,   // a1..c3: 3^9
+    kCorner2x5Offset = 78732,   // a1..e1, a2..e2: 3^10
+    kRow2Offset = 137781,       // a2..h2: 3^8
+    kRow3Offset = 144342,       // a3..h3
+    kRow4Offset = 150903,       // a4..h4
+    kDiagonal8Offset = 157464,  // a1..h8
+    kDiagonal7Offset = 164025,  // 3^7
+    kDiagonal6Offset = 166212,  // 3^6
+    kDiagonal5Offset = 166941,  // 3^5
+    kDiagonal4Offset = 167184,  // 3^4
+    kMobilityOffset = 167265,   // per move more than the opponent has
+    kParityOffset = 167266,     // when the number of empties is odd
+    kBiasOffset = 167267,       // always
     kPatternStageSize = 167268,
 };
 

@@ -44,8 +44,7 @@ struct Unpacked {
 
 }  // namespace
 
-bool UnpackPatternWeights(const unsigned char* bytes, size_t size, int16_t* weights,
-                          size_t count) {
+bool UnpackPatternWeights(const unsigned char* bytes, size_t size, int16_t* weights, size_t count) {
     size_t at = 0;
     size_t written = 0;
     while (at < size) {
@@ -58,8 +57,9 @@ bool UnpackPatternWeights(const unsigned char* bytes, size_t size, int16_t* weig
         for (uint32_t i = 0; i < zeros; ++i) {
             weights[written++] = 0;
         }
-        weights[written++] = static_cast<int16_t>((zigzag & 1) ? -static_cast<int32_t>(zigzag >> 1) - 1
-                                                                : static_cast<int32_t>(zigzag >> 1));
+        weights[written++] =
+            static_cast<int16_t>((zigzag & 1) ? -static_cast<int32_t>(zigzag >> 1) - 1
+                                              : static_cast<int32_t>(zigzag >> 1));
     }
     while (written < count) {
         weights[written++] = 0;

@@ -13,7 +13,6 @@ const PatternWeights* BuiltinPatternWeights();
 // The packed form: for each weight that is not 0, in order, the number of
 // zeros before it and then its value (zig-zag), each as a little-endian
 // base-128 number. False when the bytes do not fit `count` weights.
-bool UnpackPatternWeights(const unsigned char* bytes, size_t size, int16_t* weights,
-                          size_t count);
+bool UnpackPatternWeights(const unsigned char* bytes, size_t size, int16_t* weights, size_t count);
 
 #endif

@@ -13,6 +13,13 @@ constexpr int64_t kStopMarginShare = 32;
 // Before the exact solve, a shallow search finds a move to fall back on.
 constexpr int kFallbackDepth = 4;
 
+uint64_t PositionHash(const Bitboard& b) {
+    uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
 }  // namespace
 
 Position SquarePosition(int square) {
@@ -49,7 +56,16 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     if (PopCount(moves) == 1) {
         return FirstSquare(moves);
     }
-    MidgameSearch midgame(&midgameTable_, settings_.weights);
+    const uint64_t hash = PositionHash(b);
+    if (static_cast<int>(hash % 100) < settings_.blunderPercent) {
+        uint64_t rest = moves;
+        for (uint64_t pick = (hash >> 8) % static_cast<uint64_t>(PopCount(moves)); pick > 0;
+             --pick) {
+            rest &= rest - 1;
+        }
+        return FirstSquare(rest);
+    }
+    MidgameSearch midgame(&midgameTable_, settings_.weights, settings_.patterns);
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
         return midgame.Run(b, settings_.maxDepth, clock).move;
     }

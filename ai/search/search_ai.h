@@ -5,6 +5,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluation.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 #include "game/player.h"
@@ -22,6 +23,12 @@ struct SearchSettings {
     int midgameTableBits = 16;
     int endgameTableBits = 18;
     EvaluationWeights weights = kEvaluationWeights;
+    // The evaluation: these learnt weights, or the hand-set ones when null.
+    const PatternWeights* patterns = BuiltinPatternWeights();
+    // The share of moves, in percent, played at a square that the position
+    // picks, unsearched: a beginner's opponent. The move still depends on
+    // the position alone.
+    int blunderPercent = 0;
 };
 
 // The engine's square of a bitboard square.
