@@ -20,7 +20,8 @@ namespace {
 // "depthD" is the search player without a clock, D plies deep, exact from 14
 // empty squares; "classicD" the same with the hand-set evaluation, and
 // "depthD-TERM" with it without one term, "depthD+TERM" with that term
-// weighing double.
+// weighing double; "depthD/P" plays P % of its moves unsearched and solves
+// no ending, as the weakest level does.
 AIPlayer* CreateFixedDepth(const char* digits, bool classic) {
     char* end = nullptr;
     const long depth = std::strtol(digits, &end, 10);
@@ -33,6 +34,14 @@ AIPlayer* CreateFixedDepth(const char* digits, bool classic) {
     settings.exactEmpties = 14;
     if (classic || *end == '-' || *end == '+') {
         settings.patterns = nullptr;
+    }
+    if (*end == '/') {
+        const char* percent = end + 1;
+        settings.blunderPercent = static_cast<int>(std::strtol(percent, &end, 10));
+        settings.exactEmpties = 0;
+        if (end == percent || settings.blunderPercent < 0 || settings.blunderPercent > 100) {
+            return nullptr;
+        }
     }
     EvaluationWeights& w = settings.weights;
     const struct {
@@ -120,7 +129,8 @@ int main(int argc, char** argv) {
                      "  lv1 to lv6 (the catalogue's levels), classic (the search player\n"
                      "  with the hand-set evaluation), depthD or classicD (the search\n"
                      "  player D plies deep without a clock, learnt or hand-set\n"
-                     "  evaluation), depthD-TERM or depthD+TERM (the hand-set one without\n"
+                     "  evaluation), depthD/P (P %% of its moves unsearched),\n"
+                     "  depthD-TERM or depthD+TERM (the hand-set one without\n"
                      "  one term, or with it weighing double: mobility, frontier,\n"
                      "  corner, xsquare, csquare, stable, parity).\n"
                      "  The first takes black in the\n"

@@ -115,10 +115,17 @@ int main(int argc, char** argv) {
         }
     }
     const auto solving = std::chrono::steady_clock::now();
-    pool.Run(exact.size(), [&](size_t i, int worker) {
-        Labelled& p = positions[exact[i]];
-        p.label = ExactLabel(p.board, tables[static_cast<size_t>(worker)].get());
-    });
+    // In tenths, so that a long run shows how far it is.
+    for (size_t part = 0; part < 10; ++part) {
+        const size_t from = exact.size() * part / 10;
+        const size_t to = exact.size() * (part + 1) / 10;
+        pool.Run(to - from, [&](size_t i, int worker) {
+            Labelled& p = positions[exact[from + i]];
+            p.label = ExactLabel(p.board, tables[static_cast<size_t>(worker)].get());
+        });
+        std::printf("  solved %zu in %.1f s\n", to, Seconds(solving));
+        std::fflush(stdout);
+    }
     std::printf("%zu positions of %d or fewer empty squares solved in %.1f s\n", exact.size(),
                 o.exactEmpties, Seconds(solving));
 

@@ -59,7 +59,7 @@ class SearchAI : public AIPlayer {
     TranspositionTable endgameTable_;
 };
 
-// The creation function of the catalogue row "Search"; null when out of memory.
+// The strongest level, "Search Lv6" of the catalogue; null when out of memory.
 AIPlayer* CreateSearchAI();
 
 #endif
