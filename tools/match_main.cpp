@@ -33,7 +33,7 @@ AIPlayer* CreateFixedDepth(const char* digits, bool classic) {
     settings.maxDepth = static_cast<int>(depth);
     settings.exactEmpties = 14;
     if (classic || *end == '-' || *end == '+') {
-        settings.patterns = nullptr;
+        settings.handSet = true;
     }
     if (*end == '/') {
         const char* percent = end + 1;
@@ -76,7 +76,7 @@ AIPlayer* Create(const char* name) {
     }
     if (std::strcmp(name, "classic") == 0) {
         SearchSettings settings;
-        settings.patterns = nullptr;
+        settings.handSet = true;
         return new SearchAI(settings);
     }
     if (std::strncmp(name, "classic", 7) == 0) {

@@ -35,7 +35,8 @@ constexpr int kGuessDepth = 4;
 
 int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) {
     if (depth == 0) {
-        return EvaluatePatterns(b, *BuiltinPatternWeights());
+        const PatternWeights* learnt = BuiltinPatternWeights();
+        return learnt != nullptr ? EvaluatePatterns(b, *learnt) : Evaluate(b);
     }
     uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {

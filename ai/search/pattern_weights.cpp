@@ -1,5 +1,9 @@
 #include "ai/search/pattern_weights.h"
 
+#include <atomic>
+#include <mutex>
+#include <new>
+
 namespace {
 
 // Written by tools/train_patterns: the packed weights as a string literal.
@@ -25,22 +29,21 @@ bool ReadNumber(const unsigned char* bytes, size_t size, size_t* at, uint32_t* v
     return false;
 }
 
-struct Unpacked {
-    int16_t weights[kWeightCount];
+// The unpacked weights, made on first use: a program that never evaluates
+// by them (the default build's) neither holds nor maps them.
+struct Holder {
+    std::mutex mutex;
+    std::atomic<const PatternWeights*> ready{nullptr};
+    int16_t* weights = nullptr;
     PatternWeights view;
 
-    Unpacked() {
-        // The bytes are the program's own; should they not fit, no weight
-        // rather than half of them.
-        if (!UnpackPatternWeights(reinterpret_cast<const unsigned char*>(kPacked),
-                                  sizeof(kPacked) - 1, weights, kWeightCount)) {
-            for (int16_t& w : weights) {
-                w = 0;
-            }
-        }
-        view.weights = weights;
-    }
+    ~Holder() { delete[] weights; }
 };
+
+Holder& TheHolder() {
+    static Holder holder;
+    return holder;
+}
 
 }  // namespace
 
@@ -68,6 +71,27 @@ bool UnpackPatternWeights(const unsigned char* bytes, size_t size, int16_t* weig
 }
 
 const PatternWeights* BuiltinPatternWeights() {
-    static const Unpacked unpacked;
-    return &unpacked.view;
+    Holder& h = TheHolder();
+    if (const PatternWeights* w = h.ready.load(std::memory_order_acquire)) {
+        return w;
+    }
+    std::lock_guard<std::mutex> lock(h.mutex);
+    if (h.weights == nullptr) {
+        // Null when out of memory; a later call tries again.
+        h.weights = new (std::nothrow) int16_t[kWeightCount];
+        if (h.weights == nullptr) {
+            return nullptr;
+        }
+        // The bytes are the program's own; should they not fit, no weight
+        // rather than half of them.
+        if (!UnpackPatternWeights(reinterpret_cast<const unsigned char*>(kPacked),
+                                  sizeof(kPacked) - 1, h.weights, kWeightCount)) {
+            for (size_t i = 0; i < kWeightCount; ++i) {
+                h.weights[i] = 0;
+            }
+        }
+        h.view.weights = h.weights;
+        h.ready.store(&h.view, std::memory_order_release);
+    }
+    return &h.view;
 }

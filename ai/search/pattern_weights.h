@@ -7,7 +7,7 @@
 #include "ai/search/pattern_evaluation.h"
 
 // The weights learnt by tools/train_patterns, built into the program; they
-// are unpacked on the first call.
+// are unpacked on the first call. Null when out of memory.
 const PatternWeights* BuiltinPatternWeights();
 
 // The packed form: for each weight that is not 0, in order, the number of

@@ -65,7 +65,8 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
         }
         return FirstSquare(rest);
     }
-    MidgameSearch midgame(&midgameTable_, settings_.weights, settings_.patterns);
+    MidgameSearch midgame(&midgameTable_, settings_.weights,
+                          settings_.handSet ? nullptr : BuiltinPatternWeights());
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
         return midgame.Run(b, settings_.maxDepth, clock).move;
     }
@@ -94,7 +95,8 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
         return;
     }
     if ((!midgameTable_.IsAllocated() && !midgameTable_.Allocate(settings_.midgameTableBits)) ||
-        (!endgameTable_.IsAllocated() && !endgameTable_.Allocate(settings_.endgameTableBits))) {
+        (!endgameTable_.IsAllocated() && !endgameTable_.Allocate(settings_.endgameTableBits)) ||
+        (!settings_.handSet && BuiltinPatternWeights() == nullptr)) {
         return;
     }
     // Nothing learnt on an earlier move may sway this one.

@@ -23,8 +23,8 @@ struct SearchSettings {
     int midgameTableBits = 16;
     int endgameTableBits = 18;
     EvaluationWeights weights = kEvaluationWeights;
-    // The evaluation: these learnt weights, or the hand-set ones when null.
-    const PatternWeights* patterns = BuiltinPatternWeights();
+    // The evaluation: the learnt one, or the hand-set weights above.
+    bool handSet = false;
     // The share of moves, in percent, played at a square that the position
     // picks, unsearched: a beginner's opponent. The move still depends on
     // the position alone.

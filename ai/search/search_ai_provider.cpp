@@ -9,7 +9,7 @@ const AITableEntry SearchAITable[] = {
     {"Search Lv3", CreateSearchLv3, "Casual: looks three moves ahead."},
     {"Search Lv4", CreateSearchLv4, "Club: looks five moves ahead, exact in the last 12 squares."},
     {"Search Lv5", CreateSearchLv5,
-     "Strong: looks eight moves ahead, exact in the last 16 squares."},
+     "Strong: looks seven moves ahead, exact in the last 14 squares."},
     {"Search Lv6", CreateSearchLv6, "Expert: alpha-beta search, about a second a move."},
 };
 const size_t SearchAITableSize = sizeof(SearchAITable) / sizeof(SearchAITable[0]);
