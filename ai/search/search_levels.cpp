@@ -15,7 +15,7 @@ struct Level {
 };
 
 constexpr Level kLevels[kSearchLevels] = {
-    {1, 0, 90}, {1, 0, 0}, {3, 10, 0}, {5, 12, 0}, {7, 14, 0}, {60, kExactSolveEmpties, 0},
+    {1, 0, 97}, {1, 0, 0}, {3, 10, 0}, {5, 12, 0}, {7, 14, 0}, {60, kExactSolveEmpties, 0},
 };
 
 template <int L>
