@@ -18,6 +18,13 @@ constexpr int64_t kThreadsStopMarginShare = 16;
 // Before the exact solve, a shallow search finds a move to fall back on.
 constexpr int kFallbackDepth = 4;
 
+uint64_t PositionHash(const Bitboard& b) {
+    uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 29);
+}
+
 }  // namespace
 
 Position SquarePosition(int square) {
@@ -59,11 +66,21 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     if (PopCount(moves) == 1) {
         return FirstSquare(moves);
     }
+    const uint64_t hash = PositionHash(b);
+    if (static_cast<int>(hash % 100) < settings_.blunderPercent) {
+        uint64_t rest = moves;
+        for (uint64_t pick = (hash >> 8) % static_cast<uint64_t>(PopCount(moves)); pick > 0;
+             --pick) {
+            rest &= rest - 1;
+        }
+        return FirstSquare(rest);
+    }
+    const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
-        SearchTeam team(&pool_, &midgameTable_, settings_.weights);
+        SearchTeam team(&pool_, &midgameTable_, settings_.weights, patterns);
         return team.Run(b, settings_.maxDepth, clock).move;
     }
-    MidgameSearch midgame(&midgameTable_, settings_.weights);
+    MidgameSearch midgame(&midgameTable_, settings_.weights, patterns);
     const int fallback = midgame.Run(b, kFallbackDepth, SearchClock()).move;
     SolverTeam solver(&pool_);
     const SolveResult solved = solver.Solve(b, &endgameTable_, &clock);
@@ -91,7 +108,8 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
         return;
     }
     if ((!midgameTable_.IsAllocated() && !midgameTable_.Allocate(settings_.midgameTableBits)) ||
-        (!endgameTable_.IsAllocated() && !endgameTable_.Allocate(settings_.endgameTableBits))) {
+        (!endgameTable_.IsAllocated() && !endgameTable_.Allocate(settings_.endgameTableBits)) ||
+        (!settings_.handSet && BuiltinPatternWeights() == nullptr)) {
         return;
     }
     // Once; without helpers the player searches alone.

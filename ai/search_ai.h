@@ -5,6 +5,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluation.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
@@ -27,6 +28,12 @@ struct SearchSettings {
     EvaluationWeights weights = kEvaluationWeights;
     // 1 searches on the caller's thread alone, exactly as it always has.
     int threads = kSearchThreads;
+    // The evaluation: the learnt one, or the hand-set weights above.
+    bool handSet = false;
+    // The share of moves, in percent, played at a square that the position
+    // picks, unsearched: a beginner's opponent. The move still depends on
+    // the position alone.
+    int blunderPercent = 0;
 };
 
 // The engine's square of a bitboard square (see SquareAt).
@@ -65,7 +72,7 @@ class SearchAI : public AIPlayer {
     ThreadPool pool_;
 };
 
-// The creation function of the catalogue row "Search"; null when out of memory.
+// The strongest level, "Search Lv6" of the catalogue; null when out of memory.
 AIPlayer* CreateSearchAI();
 
 #endif

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "ai/search/endgame_solver.h"
+#include "ai/search/evaluation.h"
 #include "ai/search/midgame_search.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
@@ -62,7 +65,9 @@ void BM_MidgameFixedDepth(benchmark::State& state) {
     uint64_t nodes = 0;
     for (auto _ : state) {
         table.Clear();
-        MidgameSearch search(&table);
+        // The second argument: 0 the hand-set evaluation, 1 the learnt one.
+        MidgameSearch search(&table, kEvaluationWeights,
+                             state.range(1) != 0 ? BuiltinPatternWeights() : nullptr);
         benchmark::DoNotOptimize(search.Run(b, static_cast<int>(state.range(0)), SearchClock()));
         nodes += search.Nodes();
     }
@@ -70,7 +75,44 @@ void BM_MidgameFixedDepth(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
     state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_MidgameFixedDepth)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MidgameFixedDepth)
+    ->Args({6, 0})
+    ->Args({8, 0})
+    ->Args({6, 1})
+    ->Args({8, 1})
+    ->Unit(benchmark::kMillisecond);
+
+// The positions two plies below the middle game's.
+std::vector<Bitboard> Grandchildren() {
+    std::vector<Bitboard> out;
+    const Bitboard b = Load(kMidgame);
+    for (uint64_t m = LegalMoves(b.player, b.opponent); m != 0; m &= m - 1) {
+        const int s = FirstSquare(m);
+        const Bitboard c = Play(b, s, Flips(s, b.player, b.opponent));
+        for (uint64_t n = LegalMoves(c.player, c.opponent); n != 0; n &= n - 1) {
+            const int t = FirstSquare(n);
+            out.push_back(Play(c, t, Flips(t, c.player, c.opponent)));
+        }
+    }
+    return out;
+}
+
+// Evaluations per second: 0 the hand-set evaluation, 1 the learnt one.
+void BM_Evaluate(benchmark::State& state) {
+    const std::vector<Bitboard> positions = Grandchildren();
+    const PatternWeights* patterns = BuiltinPatternWeights();
+    int64_t count = 0;
+    for (auto _ : state) {
+        for (const Bitboard& p : positions) {
+            benchmark::DoNotOptimize(state.range(0) != 0 ? EvaluatePatterns(p, *patterns)
+                                                         : Evaluate(p));
+        }
+        count += static_cast<int64_t>(positions.size());
+    }
+    state.counters["evaluations/s"] =
+        benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Evaluate)->Arg(0)->Arg(1);
 
 // The thread counts of the parallel benchmarks: 1, 2, 4, 8 and one a core.
 void ThreadCounts(benchmark::internal::Benchmark* b) {

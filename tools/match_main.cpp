@@ -9,6 +9,8 @@
 
 #include "ai/random_ai.h"
 #include "ai/search_ai.h"
+#include "ai/search_levels.h"
+#include "tools/greedy_ai.h"
 #include "tools/match_game.h"
 #include "tools/position_line.h"
 #include "tools/two_ply_ai.h"
@@ -16,12 +18,14 @@
 namespace {
 
 // "depthD" is the search player without a clock, D plies deep, exact from 14
-// empty squares; "depthD-TERM" the same without one term of its evaluation,
-// "depthD+TERM" with that term weighing double.
-AIPlayer* CreateFixedDepth(const char* name, int threads) {
+// empty squares; "classicD" the same with the hand-set evaluation, and
+// "depthD-TERM" with it without one term, "depthD+TERM" with that term
+// weighing double; "depthD/P" plays P % of its moves unsearched and solves
+// no ending, as the weakest level does.
+AIPlayer* CreateFixedDepth(const char* digits, bool classic, int threads) {
     char* end = nullptr;
-    const long depth = std::strtol(name + 5, &end, 10);
-    if (end == name + 5 || depth < 1 || depth > 60) {
+    const long depth = std::strtol(digits, &end, 10);
+    if (end == digits || depth < 1 || depth > 60) {
         return nullptr;
     }
     SearchSettings settings;
@@ -29,6 +33,17 @@ AIPlayer* CreateFixedDepth(const char* name, int threads) {
     settings.maxDepth = static_cast<int>(depth);
     settings.exactEmpties = 14;
     settings.threads = threads;
+    if (classic || *end == '-' || *end == '+') {
+        settings.handSet = true;
+    }
+    if (*end == '/') {
+        const char* percent = end + 1;
+        settings.blunderPercent = static_cast<int>(std::strtol(percent, &end, 10));
+        settings.exactEmpties = 0;
+        if (end == percent || settings.blunderPercent < 0 || settings.blunderPercent > 100) {
+            return nullptr;
+        }
+    }
     EvaluationWeights& w = settings.weights;
     const struct {
         const char* name;
@@ -60,7 +75,25 @@ AIPlayer* Create(const char* name, int threads) {
         return new SearchAI(settings);
     }
     if (std::strncmp(name, "depth", 5) == 0) {
-        return CreateFixedDepth(name, threads);
+        return CreateFixedDepth(name + 5, false, threads);
+    }
+    if (std::strcmp(name, "classic") == 0) {
+        SearchSettings settings;
+        settings.handSet = true;
+        settings.threads = threads;
+        return new SearchAI(settings);
+    }
+    if (std::strncmp(name, "classic", 7) == 0) {
+        return CreateFixedDepth(name + 7, true, threads);
+    }
+    if (std::strncmp(name, "lv", 2) == 0 && name[2] >= '1' && name[2] < '1' + kSearchLevels &&
+        name[3] == '\0') {
+        SearchSettings settings = SearchLevelSettings(name[2] - '0');
+        settings.threads = threads;
+        return new SearchAI(settings);
+    }
+    if (std::strcmp(name, "greedy") == 0) {
+        return new GreedyAI();
     }
     if (std::strcmp(name, "random") == 0) {
         return CreateRandomAI();
@@ -108,9 +141,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: match [--threads N] [--save EMPTIES FILE] PLAYER PLAYER GAMES "
                      "[SEED] [RANDOM_PLIES]\n"
-                     "  PLAYER is search, random, twoply, depthD (the search player D plies\n"
-                     "  deep without a clock), depthD-TERM or depthD+TERM (without one\n"
-                     "  evaluation term, or with it weighing double: mobility, frontier,\n"
+                     "  PLAYER is search, random, twoply, greedy (the most discs turned),\n"
+                     "  lv1 to lv6 (the catalogue's levels), classic (the search player\n"
+                     "  with the hand-set evaluation), depthD or classicD (the search\n"
+                     "  player D plies deep without a clock, learnt or hand-set\n"
+                     "  evaluation), depthD/P (P %% of its moves unsearched),\n"
+                     "  depthD-TERM or depthD+TERM (the hand-set one without\n"
+                     "  one term, or with it weighing double: mobility, frontier,\n"
                      "  corner, xsquare, csquare, stable, parity).\n"
                      "  The first takes black in the\n"
                      "  odd games and white in the even ones. RANDOM_PLIES opening moves\n"

@@ -5,6 +5,7 @@
 
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search/solver_team.h"
 
 namespace {
@@ -33,7 +34,8 @@ constexpr int kGuessDepth = 4;
 
 int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) {
     if (depth == 0) {
-        return Evaluate(b);
+        const PatternWeights* learnt = BuiltinPatternWeights();
+        return learnt != nullptr ? EvaluatePatterns(b, *learnt) : Evaluate(b);
     }
     uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {

@@ -36,8 +36,13 @@ struct MoveList {
     }
 };
 
+int Evaluation(const Bitboard& b, const EvaluationWeights& weights,
+               const PatternWeights* patterns) {
+    return patterns != nullptr ? EvaluatePatterns(b, *patterns) : Evaluate(b, weights);
+}
+
 void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
-                const EvaluationWeights& weights, MoveList* list) {
+                const EvaluationWeights& weights, const PatternWeights* patterns, MoveList* list) {
     while (moves != 0) {
         const int square = FirstSquare(moves);
         moves &= moves - 1;
@@ -46,7 +51,7 @@ void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
         if (square == first) {
             key = kInfinity;
         } else if (depth >= 3) {
-            key = -Evaluate(Play(b, square, f), weights);
+            key = -Evaluation(Play(b, square, f), weights, patterns);
         } else {
             key = kSquareValue[square];
         }
@@ -124,7 +129,7 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
         }
     }
     MoveList list;
-    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, &list);
+    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, patterns_, &list);
     if (helper_ > 0 && list.count > 1) {
         // The helper's own first move, the others after it in their order.
         for (int i = helper_ % list.count; i > 0; --i) {
@@ -175,7 +180,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
         return -Negamax(Passed(b), depth, -beta, -alpha);
     }
     if (depth <= 0) {
-        return Evaluate(b, weights_);
+        return Evaluation(b, weights_, patterns_);
     }
     const int originalAlpha = alpha;
     int first = kPass;
@@ -197,7 +202,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
         }
     }
     MoveList list;
-    OrderMoves(b, moves, depth, first, weights_, &list);
+    OrderMoves(b, moves, depth, first, weights_, patterns_, &list);
     int best = -kInfinity;
     int bestMove = list.squares[0];
     for (int i = 0; i < list.count; ++i) {

@@ -7,6 +7,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluation.h"
+#include "ai/search/pattern_evaluation.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 
@@ -30,10 +31,12 @@ struct SharedSearch {
 // Iterative-deepening principal-variation search with a transposition table.
 class MidgameSearch {
   public:
-    // The table may be null or empty; the search is then only slower.
+    // The table may be null or empty; the search is then only slower. With
+    // pattern weights it evaluates by them, else by the hand-set weights.
     explicit MidgameSearch(TranspositionTable* table,
-                           const EvaluationWeights& weights = kEvaluationWeights)
-        : table_(table), weights_(weights) {}
+                           const EvaluationWeights& weights = kEvaluationWeights,
+                           const PatternWeights* patterns = nullptr)
+        : table_(table), weights_(weights), patterns_(patterns) {}
 
     // Deepens from 1 to maxDepth; stops early when the clock is limited and
     // a further iteration would not end in time. With an unlimited clock the
@@ -66,6 +69,7 @@ class MidgameSearch {
 
     TranspositionTable* table_;
     EvaluationWeights weights_;
+    const PatternWeights* patterns_;
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
     bool aborted_ = false;

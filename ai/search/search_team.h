@@ -22,8 +22,9 @@ class SearchTeam {
   public:
     // The pool may be null or have no helpers; the table may be null.
     SearchTeam(ThreadPool* pool, TranspositionTable* table,
-               const EvaluationWeights& weights = kEvaluationWeights)
-        : pool_(pool), table_(table), weights_(weights) {}
+               const EvaluationWeights& weights = kEvaluationWeights,
+               const PatternWeights* patterns = nullptr)
+        : pool_(pool), table_(table), weights_(weights), patterns_(patterns) {}
 
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
     // The nodes of the last search, all threads together.
@@ -35,6 +36,7 @@ class SearchTeam {
     ThreadPool* pool_;
     TranspositionTable* table_;
     EvaluationWeights weights_;
+    const PatternWeights* patterns_;
     // What the helpers search, for the time of one Run.
     Bitboard board_;
     int maxDepth_ = 0;

@@ -53,7 +53,7 @@ bool IsA(AIPlayer* player) {
 }
 
 // The catalogue the build offers: the built-in player, and in the search
-// build the search player after it.
+// build the search player's levels after it, weakest first.
 struct Row {
     Entry entry;
     bool (*isA)(AIPlayer*);
@@ -61,7 +61,15 @@ struct Row {
 const Row kCatalogue[] = {
     {{1, "Random", "Select position at random."}, IsA<RandomAI>},
 #ifdef SORVELT_SEARCH_AI
-    {{2, "Search", "Look ahead with alpha-beta search."}, IsA<SearchAI>},
+    {{2, "Search Lv1", "Beginner: plays almost any square, now and then looking one move ahead."},
+     IsA<SearchAI>},
+    {{3, "Search Lv2", "Novice: looks one move ahead."}, IsA<SearchAI>},
+    {{4, "Search Lv3", "Casual: looks three moves ahead."}, IsA<SearchAI>},
+    {{5, "Search Lv4", "Club: looks five moves ahead, exact in the last 12 squares."},
+     IsA<SearchAI>},
+    {{6, "Search Lv5", "Strong: looks seven moves ahead, exact in the last 14 squares."},
+     IsA<SearchAI>},
+    {{7, "Search Lv6", "Expert: alpha-beta search, about a second a move."}, IsA<SearchAI>},
 #endif
 };
 constexpr int32_t kRows = static_cast<int32_t>(sizeof kCatalogue / sizeof kCatalogue[0]);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "ai/search_ai_provider.h"
+#include "ai/search_levels.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
 
@@ -41,31 +43,36 @@ Move Ask(AIPlayer* ai, Board* board, Disc disc) {
 }
 
 TEST(SearchAI, AlwaysPlaysALegalSquareOrPasses) {
-    std::mt19937 rng(11);
-    SearchAI ai(Quick(2, 6));
-    int moves = 0;
-    int passes = 0;
-    for (int round = 0; moves + passes < 3000; ++round) {
-        Board board;
-        Disc toMove = EMPTY;
-        if (!PlayRandomly(&rng, 2 + round % 57, &board, &toMove)) {
-            continue;
+    // Searched moves, and half of them picked unsearched as the beginner does.
+    SearchSettings blunders = Quick(2, 6);
+    blunders.blunderPercent = 50;
+    for (const SearchSettings& settings : {Quick(2, 6), blunders}) {
+        std::mt19937 rng(11);
+        SearchAI ai(settings);
+        int moves = 0;
+        int passes = 0;
+        for (int round = 0; moves + passes < 3000; ++round) {
+            Board board;
+            Disc toMove = EMPTY;
+            if (!PlayRandomly(&rng, 2 + round % 57, &board, &toMove)) {
+                continue;
+            }
+            // Every so often the other side, which may have to pass.
+            const Disc disc = round % 5 == 0 ? Opponent(toMove) : toMove;
+            const Move m = Ask(&ai, &board, disc);
+            ASSERT_TRUE(m.written) << BoardText(&board);
+            if (board.HasLegalMove(disc)) {
+                ASSERT_FALSE(m.isPass) << BoardText(&board);
+                ASSERT_TRUE(board.CanPlace(&m.pos, disc)) << SquareName(m.pos) << " in\n"
+                                                          << BoardText(&board);
+                ++moves;
+            } else {
+                ASSERT_TRUE(m.isPass) << BoardText(&board);
+                ++passes;
+            }
         }
-        // Every so often the other side, which may have to pass.
-        const Disc disc = round % 5 == 0 ? Opponent(toMove) : toMove;
-        const Move m = Ask(&ai, &board, disc);
-        ASSERT_TRUE(m.written) << BoardText(&board);
-        if (board.HasLegalMove(disc)) {
-            ASSERT_FALSE(m.isPass) << BoardText(&board);
-            ASSERT_TRUE(board.CanPlace(&m.pos, disc)) << SquareName(m.pos) << " in\n"
-                                                      << BoardText(&board);
-            ++moves;
-        } else {
-            ASSERT_TRUE(m.isPass) << BoardText(&board);
-            ++passes;
-        }
+        EXPECT_GT(passes, 0);  // the pass path was taken
     }
-    EXPECT_GT(passes, 0);  // the pass path was taken
 }
 
 TEST(SearchAI, TheSameMoveForTheSamePositionWithoutAClock) {
@@ -165,19 +172,23 @@ TEST(SearchAI, WithoutABoardOrTargetsItDecidesNothing) {
     EXPECT_FALSE(ai.SetMove(&pos));
 }
 
-TEST(SearchAIProvider, OffersTheSearchPlayerByItsExactName) {
+TEST(SearchAIProvider, OffersTheLevelsWeakestFirstByTheirExactNames) {
     SearchAIProvider provider;
     IAIInfo* list = provider.CreateInfoList();
     ASSERT_NE(list, nullptr);
-    EXPECT_STREQ(list->GetName(), "Search");
-    EXPECT_STREQ(list->GetDescription(), "Look ahead with alpha-beta search.");
-    EXPECT_EQ(list->GetNext(), nullptr);
-    EXPECT_EQ(list->GetId(), 0);
+    int level = 0;
+    for (IAIInfo* info = list; info != nullptr; info = info->GetNext()) {
+        ++level;
+        const std::string name = "Search Lv" + std::to_string(level);
+        EXPECT_EQ(info->GetName(), name);
+        EXPECT_NE(std::string(info->GetDescription()), "");
+        AIPlayer* ai = provider.CreateAI(name.c_str());
+        EXPECT_NE(dynamic_cast<SearchAI*>(ai), nullptr) << name;
+        delete ai;
+    }
+    EXPECT_EQ(level, kSearchLevels);
     delete list;
-    AIPlayer* ai = provider.CreateAI("Search");
-    EXPECT_NE(dynamic_cast<SearchAI*>(ai), nullptr);
-    delete ai;
-    for (const char* name : {"search", "Random", "Search ", ""}) {
+    for (const char* name : {"Search", "search lv1", "Search Lv7", "Search Lv1 ", "Random", ""}) {
         EXPECT_EQ(provider.CreateAI(name), nullptr) << name;
     }
 }

@@ -88,8 +88,9 @@ TEST(MatchAlloc, RegistryNumbersWhatItCouldMake) {
     // Array, provider, entry, name, description, then the player.
     EXPECT_EQ(clean, 6u);
 #else
-    // Array, two providers, entry, name and description for each, the player.
-    EXPECT_EQ(clean, 10u);
+    // Array, two providers, entry, name and description for each of the
+    // seven rows, the player.
+    EXPECT_EQ(clean, 25u);
 #endif
 }
 

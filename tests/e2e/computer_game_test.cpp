@@ -99,13 +99,15 @@ TEST(ComputerGame, RedoAtTheComputersPromptReplaysItsMove) {
 }
 
 #ifdef SORVELT_SEARCH_AI
-// The search build's number 2 is the search player; its reply follows the
-// rules like any computer player's.
+// The search build lists the search player's levels from number 2 on; the
+// strongest's reply follows the rules like any computer player's.
 TEST(ComputerGame, TheSearchPlayerRepliesByTheRules) {
     std::vector<Screen> s;
-    const std::string text = PersonAgainstComputer("1\n2\nd3\n\nu\nu\n", &s);
+    const std::string text = PersonAgainstComputer("1\n7\nd3\n\nu\nu\n", &s);
     ASSERT_EQ(s.size(), 5u);
-    EXPECT_NE(text.find("1 : Random\n2 : Search\n"), std::string::npos);
+    EXPECT_NE(text.find("1 : Random\n2 : Search Lv1\n3 : Search Lv2\n4 : Search Lv3\n5 : Search "
+                        "Lv4\n6 : Search Lv5\n7 : Search Lv6\n"),
+              std::string::npos);
     EXPECT_EQ(s[1].heading, "プレイヤー2 (AI)の手番です");
     EXPECT_EQ(CheckPlay(s), "");
     EXPECT_NE(s[2].cells, s[1].cells);  // the search player's reply

@@ -30,9 +30,16 @@ struct Tally {
     std::map<int, int> statuses;  // shell status -> number of limits
 };
 
-// Runs the input under every limit from 4800 to 7200 KiB in steps of 4 KiB.
+#ifdef SORVELT_SEARCH_AI
+// The learnt evaluation's packed weights are part of the program: 1.6 MB more.
+constexpr long kHighestKiB = 9200;
+#else
+constexpr long kHighestKiB = 7200;
+#endif
+
+// Runs the input under every limit from 4800 to kHighestKiB in steps of 4 KiB.
 void Sweep(const std::string& input, int cleanStatus, Tally* tally) {
-    for (long kib = 4800; kib <= 7200; kib += 4) {
+    for (long kib = 4800; kib <= kHighestKiB; kib += 4) {
         Launch launch;
         launch.input = input;
         launch.addressSpaceKiB = kib;

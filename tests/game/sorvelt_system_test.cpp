@@ -17,7 +17,7 @@ const PlayerConfig kRandom{AI, 1};
 #ifndef SORVELT_SEARCH_AI
 constexpr int32_t kFirstMissingId = 2;
 #else
-constexpr int32_t kFirstMissingId = 3;  // the search player is 2
+constexpr int32_t kFirstMissingId = 8;  // the search player's levels are 2 to 7
 #endif
 
 class SystemTest : public ::testing::Test {
