@@ -105,7 +105,8 @@ EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock
     : table_(table), clock_(clock) {}
 
 bool EndgameSolver::OutOfTime() {
-    if (!aborted_ && clock_ != nullptr && (nodes_ % kClockInterval) == 0 && clock_->Expired()) {
+    if (!aborted_ && (nodes_ % kClockInterval) == 0 &&
+        ((clock_ != nullptr && clock_->Expired()) || (nodeLimit_ != 0 && nodes_ >= nodeLimit_))) {
         aborted_ = true;
     }
     return aborted_;
@@ -121,8 +122,8 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
         result.complete = !aborted_;
         return result;
     }
-    int squares[32];
-    uint64_t flips[32];
+    int squares[kMaxMoves];
+    uint64_t flips[kMaxMoves];
     const int count = OrderMoves(b, moves, empties, kPass, squares, flips);
     result.move = squares[0];
     // Null-window searches converge on the score from a guess; each proves
@@ -236,7 +237,7 @@ int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, 
 
 int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first,
                               int* squares, uint64_t* flips) {
-    int keys[32];
+    int keys[kMaxMoves];
     int count = 0;
     const uint64_t odd = OddRegions(Empties(b));
     while (moves != 0) {
@@ -300,8 +301,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             first = e->move;
         }
     }
-    int squares[32];
-    uint64_t flips[32];
+    int squares[kMaxMoves];
+    uint64_t flips[kMaxMoves];
     const int count = OrderMoves(b, moves, empties, first, squares, flips);
     if (useTable && empties >= kEnhancedCutEmpties) {
         // A child already known to be bad enough for the opponent cuts at once.

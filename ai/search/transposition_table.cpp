@@ -11,16 +11,18 @@ bool TranspositionTable::Allocate(int bits) {
     const size_t count = size_t{1} << bits;
     buckets_ = new (std::nothrow) TTEntry[2 * count];
     mask_ = buckets_ != nullptr ? count - 1 : 0;
+    generation_ = 1;
     return buckets_ != nullptr;
 }
 
 void TranspositionTable::Clear() {
-    if (buckets_ == nullptr) {
+    if (buckets_ == nullptr || ++generation_ != 0) {
         return;
     }
     for (size_t i = 0; i < 2 * (mask_ + 1); ++i) {
         buckets_[i] = TTEntry();
     }
+    generation_ = 1;
 }
 
 size_t TranspositionTable::Index(const Bitboard& b) const {
@@ -37,7 +39,7 @@ const TTEntry* TranspositionTable::Find(const Bitboard& b) const {
     }
     const TTEntry* bucket = buckets_ + 2 * Index(b);
     for (int i = 0; i < 2; ++i) {
-        if (bucket[i].used && bucket[i].player == b.player && bucket[i].opponent == b.opponent) {
+        if (Holds(bucket[i], b)) {
             return bucket + i;
         }
     }
@@ -50,21 +52,21 @@ void TranspositionTable::Store(const Bitboard& b, int depth, int lower, int uppe
     }
     TTEntry* bucket = buckets_ + 2 * Index(b);
     TTEntry* slot = bucket + 1;
-    if (bucket[0].used && bucket[0].player == b.player && bucket[0].opponent == b.opponent) {
+    const bool firstUsed = bucket[0].generation == generation_;
+    if (Holds(bucket[0], b)) {
         slot = bucket;
-    } else if (bucket[1].used && bucket[1].player == b.player && bucket[1].opponent == b.opponent) {
+    } else if (Holds(bucket[1], b)) {
         slot = bucket + 1;
         // A deeper result moves up into the first entry.
-        if (depth >= bucket[0].depth) {
+        if (!firstUsed || depth >= bucket[0].depth) {
             bucket[1] = bucket[0];
             slot = bucket;
         }
-    } else if (!bucket[0].used || depth >= bucket[0].depth) {
+    } else if (!firstUsed || depth >= bucket[0].depth) {
         bucket[1] = bucket[0];
         slot = bucket;
     }
-    if (slot->used && slot->player == b.player && slot->opponent == b.opponent &&
-        slot->depth == depth) {
+    if (Holds(*slot, b) && slot->depth == depth) {
         // Bounds from searches with other windows narrow each other.
         lower = lower > slot->lower ? lower : slot->lower;
         upper = upper < slot->upper ? upper : slot->upper;
@@ -78,5 +80,5 @@ void TranspositionTable::Store(const Bitboard& b, int depth, int lower, int uppe
     slot->upper = static_cast<int16_t>(upper);
     slot->depth = static_cast<uint8_t>(depth);
     slot->move = static_cast<uint8_t>(move);
-    slot->used = true;
+    slot->generation = generation_;
 }

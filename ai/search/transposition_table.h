@@ -15,7 +15,8 @@ struct TTEntry {
     int16_t upper = 0;
     uint8_t depth = 0;
     uint8_t move = kPass;
-    bool used = false;
+    // The table's generation when stored; an entry of another is empty.
+    uint8_t generation = 0;
 };
 
 // Two entries per bucket: the first keeps the deeper search, the second the
@@ -30,6 +31,9 @@ class TranspositionTable {
     // Room for 2^bits buckets; false (and no table) when out of memory.
     bool Allocate(int bits);
     bool IsAllocated() const { return buckets_ != nullptr; }
+    // Empties the table by starting a new generation: a few hundred solves of
+    // small positions cost no more than their own stores. Only when the
+    // generations wrap around are the entries wiped.
     void Clear();
 
     const TTEntry* Find(const Bitboard& b) const;
@@ -37,9 +41,13 @@ class TranspositionTable {
 
   private:
     size_t Index(const Bitboard& b) const;
+    bool Holds(const TTEntry& e, const Bitboard& b) const {
+        return e.generation == generation_ && e.player == b.player && e.opponent == b.opponent;
+    }
 
     TTEntry* buckets_ = nullptr;
     size_t mask_ = 0;
+    uint8_t generation_ = 1;
 };
 
 #endif

@@ -2,12 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <cstdio>
 #include <string>
 
+#include "tests/support/byte_stream.h"
 #include "tools/position_line.h"
 
 namespace {
+
+struct Solved {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Solved SolveText(const std::string& input, TranspositionTable* table, const SolveOptions& options) {
+    Solved solved;
+    FILE* in = InputStream(input);
+    solved.out = Capture([&](FILE* out) {
+        solved.err = Capture(
+            [&](FILE* err) { solved.status = SolveLines(in, out, err, table, options); });
+    });
+    std::fclose(in);
+    return solved;
+}
 
 // Black to move takes b1 with c1 and wipes white out.
 const std::string kWipeOut = "XO-------------------------------------------------------------- X";
@@ -48,15 +66,16 @@ TEST(PositionLine, SaysWhatIsWrong) {
 }
 
 TEST(SolveLines, AMalformedLineIsReportedAndTheOthersSolved) {
-    std::istringstream in("# a comment, then a blank line\n\n" + kWipeOut + "\n" +
-                          kWipeOut.substr(0, 40) + "\n" + kWipeOut.substr(0, 65) + "O\n");
-    std::ostringstream out;
-    std::ostringstream err;
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(8));
-    EXPECT_EQ(SolveLines(in, out, err, &table, true), 1);
-    EXPECT_EQ(err.str(), "line 4: only 40 squares; a position has 64\n");
-    const std::string text = out.str();
+    SolveOptions options;
+    options.check = true;
+    const Solved run = SolveText("# a comment, then a blank line\n\n" + kWipeOut + "\n" +
+                               kWipeOut.substr(0, 40) + "\n" + kWipeOut.substr(0, 65) + "O\n",
+                           &table, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "line 4: only 40 squares; a position has 64\n");
+    const std::string& text = run.out;
     EXPECT_EQ(text.rfind("line 3: 62 empties, X to move: best c1, score +3, ", 0), 0u) << text;
     EXPECT_NE(text.find("\nline 5: 62 empties, O to move: best pass, score -3, "),
               std::string::npos)
@@ -66,11 +85,9 @@ TEST(SolveLines, AMalformedLineIsReportedAndTheOthersSolved) {
 }
 
 TEST(SolveLines, EveryGoodLineGivesZero) {
-    std::istringstream in(kWipeOut + "\n");
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(SolveLines(in, out, err, nullptr, false), 0);
-    EXPECT_EQ(err.str(), "");
+    const Solved run = SolveText(kWipeOut + "\n", nullptr, SolveOptions());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
 }
 
 }  // namespace
