@@ -105,8 +105,8 @@ EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock
     : table_(table), clock_(clock) {}
 
 bool EndgameSolver::OutOfTime() {
-    if (!aborted_ && (nodes_ % kClockInterval) == 0 &&
-        ((clock_ != nullptr && clock_->Expired()) || (nodeLimit_ != 0 && nodes_ >= nodeLimit_))) {
+    if (!aborted_ && ((nodeLimit_ != 0 && nodes_ >= nodeLimit_) ||
+                      (clock_ != nullptr && (nodes_ % kClockInterval) == 0 && clock_->Expired()))) {
         aborted_ = true;
     }
     return aborted_;
