@@ -77,8 +77,7 @@ void ReadWithLimit(const uint8_t* data, size_t size, size_t limit) {
         if (line.size() > limit) {
             Fail("a line held past the limit", expectedNumber);
         }
-        if (read == LineRead::kTooLong ? (whole.size() <= limit || !line.empty())
-                                       : line != whole) {
+        if (read == LineRead::kTooLong ? (whole.size() <= limit || !line.empty()) : line != whole) {
             Fail("a line came back changed", expectedNumber);
         }
         if (read == LineRead::kLine) {

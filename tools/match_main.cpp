@@ -171,17 +171,19 @@ int main(int argc, char** argv) {
         moves += r.moves[seat];
         std::printf("game %d: %s as %s %d - %d%s; its longest move %.3f s\n", game + 1,
                     options.first, firstIsBlack ? "black" : "white", own, other,
-                    r.refused ? " (refused)" : "", static_cast<double>(r.longestMicros[seat]) / 1e6);
+                    r.refused ? " (refused)" : "",
+                    static_cast<double>(r.longestMicros[seat]) / 1e6);
         if (!Flushed(stdout) || (saveTo != nullptr && !Flushed(saveTo))) {
-            return WriteFailed(saveTo != nullptr && std::ferror(saveTo) ? options.savePath
-                                                                        : "the results",
-                               saveTo);
+            return WriteFailed(
+                saveTo != nullptr && std::ferror(saveTo) ? options.savePath : "the results",
+                saveTo);
         }
     }
     std::printf(
         "%s against %s: %d won, %d drawn, %d lost, %d refused; %d moves, longest %.3f s, "
         "mean %.3f s\n",
-        options.first, options.second, wins, draws, losses, refused, moves, static_cast<double>(longest) / 1e6,
+        options.first, options.second, wins, draws, losses, refused, moves,
+        static_cast<double>(longest) / 1e6,
         moves > 0 ? static_cast<double>(total) / moves / 1e6 : 0.0);
     if (!Flushed(stdout)) {
         return WriteFailed("the results", saveTo);

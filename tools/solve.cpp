@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     switch (ParseSolveOptions(argc, argv, &options, &error)) {
         case SolveRequest::kHelp:
             std::fputs(SolveUsage(), stdout);
-            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kToolDone
-                                                                    : kToolWriteFailed;
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kToolDone : kToolWriteFailed;
         case SolveRequest::kRefused:
             std::fprintf(stderr, "solve: %s\n%s", error.c_str(), SolveUsage());
             return kToolUsage;
@@ -36,8 +35,7 @@ int main(int argc, char** argv) {
     if (options.path != nullptr) {
         in = std::fopen(options.path, "rb");
         if (in == nullptr) {
-            std::fprintf(stderr, "solve: cannot read %s: %s\n", options.path,
-                         std::strerror(errno));
+            std::fprintf(stderr, "solve: cannot read %s: %s\n", options.path, std::strerror(errno));
             return kToolUsage;
         }
     }

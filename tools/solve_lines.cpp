@@ -46,8 +46,9 @@ struct Answer {
 // A finished game's score in the search is its disc difference beside a
 // bonus that no evaluation reaches; the estimate shows the discs alone.
 int WithoutWinBonus(int score) {
-    return score >= kWinScore / 2 ? score - kWinScore : score <= -kWinScore / 2 ? score + kWinScore
-                                                                               : score;
+    return score >= kWinScore / 2    ? score - kWinScore
+           : score <= -kWinScore / 2 ? score + kWinScore
+                                     : score;
 }
 
 Answer Solve(const Bitboard& b, TranspositionTable* table, double seconds) {
@@ -143,8 +144,7 @@ int SolveLines(FILE* in, FILE* out, FILE* err, TranspositionTable* table,
             if (!Flushed(out)) {
                 return Failed(err, kToolWriteFailed, "write", "the results", errno);
             }
-            std::fprintf(err, "line %lld: %s\n", static_cast<long long>(lineNumber),
-                         error.c_str());
+            std::fprintf(err, "line %lld: %s\n", static_cast<long long>(lineNumber), error.c_str());
             std::fflush(err);
             status = kToolSomeFailed;
             continue;

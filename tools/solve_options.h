@@ -6,8 +6,8 @@
 // What the solve tool was asked to do. An option goes into this parser and
 // this struct alone; the loop over the lines reads it from here.
 struct SolveOptions {
-    bool check = false;         // solve again by plain alpha-beta
-    double seconds = 0;         // the most a position may take; 0: no limit
+    bool check = false;          // solve again by plain alpha-beta
+    double seconds = 0;          // the most a position may take; 0: no limit
     const char* path = nullptr;  // null: standard input
 };
 
