@@ -10,6 +10,7 @@
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/transposition_table.h"
+#include "fuzz/reference_search.h"
 
 namespace {
 
@@ -26,72 +27,6 @@ constexpr uint64_t kSolverNodes = 400;
     }
     std::fputs(" X\n", stderr);
     std::abort();
-}
-
-// The reference: 64 cells, the eight directions walked square by square.
-struct Cells {
-    int8_t cell[64];  // 1 the side to move, -1 the other, 0 empty
-};
-
-int Turned(const Cells& c, int square, int8_t side, Cells* after) {
-    if (c.cell[square] != 0) {
-        return 0;
-    }
-    int turned = 0;
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (dx == 0 && dy == 0) {
-                continue;
-            }
-            int x = square % 8 + dx;
-            int y = square / 8 + dy;
-            int run = 0;
-            while (x >= 0 && x < 8 && y >= 0 && y < 8 && c.cell[y * 8 + x] == -side) {
-                x += dx;
-                y += dy;
-                ++run;
-            }
-            if (run == 0 || x < 0 || x >= 8 || y < 0 || y >= 8 || c.cell[y * 8 + x] != side) {
-                continue;
-            }
-            turned += run;
-            if (after != nullptr) {
-                for (int k = 1; k <= run; ++k) {
-                    after->cell[(square / 8 + k * dy) * 8 + square % 8 + k * dx] = side;
-                }
-            }
-        }
-    }
-    if (after != nullptr && turned > 0) {
-        after->cell[square] = side;
-    }
-    return turned;
-}
-
-// Plain negamax with alpha-beta: the final disc difference for `side`,
-// empty squares counting for nobody.
-int Reference(const Cells& c, int8_t side, int alpha, int beta, bool passed) {
-    int best = -65;
-    for (int s = 0; s < 64 && best < beta; ++s) {
-        Cells after = c;
-        if (Turned(c, s, side, &after) == 0) {
-            continue;
-        }
-        const int v = -Reference(after, static_cast<int8_t>(-side), -beta,
-                                 -(best > alpha ? best : alpha), false);
-        best = v > best ? v : best;
-    }
-    if (best != -65) {
-        return best;
-    }
-    if (passed) {
-        int diff = 0;
-        for (int s = 0; s < 64; ++s) {
-            diff += c.cell[s] * side;
-        }
-        return diff;
-    }
-    return -Reference(c, static_cast<int8_t>(-side), -beta, -alpha, true);
 }
 
 Cells CellsOf(const Bitboard& b) {
@@ -178,14 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!solved.complete) {
         Fail("the solver stopped without a limit", b, 0);
     }
-    const int exact = Reference(cells, 1, -64, 64, false);
+    const int exact = Reference(cells, 1);
     if (solved.score != exact) {
         Fail("the solver's score differs from the reference's", b, exact);
     }
     if (solved.move != kPass && empties <= kMoveCheckEmpties) {
         Cells after = cells;
         Turned(cells, solved.move, 1, &after);
-        if (-Reference(after, -1, -64, 64, false) != exact) {
+        if (-Reference(after, -1) != exact) {
             Fail("the solver's square does not reach its score", b, solved.move);
         }
     }
