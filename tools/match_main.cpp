@@ -1,5 +1,6 @@
 // Plays computer players against each other and reports the results, and
 // how long the first player's moves took.
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +13,10 @@
 #include "ai/search_levels.h"
 #include "tools/greedy_ai.h"
 #include "tools/match_game.h"
+#include "tools/match_options.h"
 #include "tools/position_line.h"
+#include "tools/tool_platform.h"
+#include "tools/tool_status.h"
 #include "tools/two_ply_ai.h"
 
 namespace {
@@ -112,58 +116,56 @@ std::string SolveLine(const Board& board, Disc toMove) {
     return FormatPositionLine(line);
 }
 
+// Whether everything written so far has reached the stream's file.
+bool Flushed(FILE* out) {
+    errno = 0;
+    return std::fflush(out) == 0 && !std::ferror(out);
+}
+
+// Says what could not be written, and closes the file of saved positions.
+int WriteFailed(const char* what, FILE* saveTo) {
+    const int error = errno != 0 ? errno : EIO;
+    if (saveTo != nullptr) {
+        std::fclose(saveTo);
+    }
+    std::fprintf(stderr, "match: cannot write %s: %s\n", what, std::strerror(error));
+    return kToolWriteFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int saveEmpties = -1;
-    FILE* saveTo = nullptr;
-    int threads = 0;
-    if (argc >= 3 && std::strcmp(argv[1], "--threads") == 0) {
-        threads = std::atoi(argv[2]);
-        if (threads < 1 || threads > kMaxThreads) {
-            std::fprintf(stderr, "match: --threads takes 1 to %d\n", kMaxThreads);
-            return 2;
-        }
-        argc -= 2;
-        argv += 2;
+    PrepareToolOutput();
+    MatchOptions options;
+    std::string error;
+    switch (ParseMatchOptions(argc, argv, &options, &error)) {
+        case MatchRequest::kHelp:
+            std::fputs(MatchUsage(), stdout);
+            return Flushed(stdout) ? kToolDone : kToolWriteFailed;
+        case MatchRequest::kRefused:
+            std::fprintf(stderr, "match: %s\n%s", error.c_str(), MatchUsage());
+            return kToolUsage;
+        case MatchRequest::kPlay:
+            break;
     }
-    if (argc >= 4 && std::strcmp(argv[1], "--save") == 0) {
-        saveEmpties = std::atoi(argv[2]);
-        saveTo = std::fopen(argv[3], "a");
-        if (saveTo == nullptr) {
-            std::fprintf(stderr, "match: cannot write %s\n", argv[3]);
-            return 2;
-        }
-        argc -= 3;
-        argv += 3;
-    }
-    if (argc < 4 || argc > 6) {
-        std::fprintf(stderr,
-                     "usage: match [--threads N] [--save EMPTIES FILE] PLAYER PLAYER GAMES "
-                     "[SEED] [RANDOM_PLIES]\n"
-                     "  PLAYER is search, random, twoply, greedy (the most discs turned),\n"
-                     "  lv1 to lv6 (the catalogue's levels), classic (the search player\n"
-                     "  with the hand-set evaluation), depthD or classicD (the search\n"
-                     "  player D plies deep without a clock, learnt or hand-set\n"
-                     "  evaluation), depthD/P (P %% of its moves unsearched),\n"
-                     "  depthD-TERM or depthD+TERM (the hand-set one without\n"
-                     "  one term, or with it weighing double: mobility, frontier,\n"
-                     "  corner, xsquare, csquare, stable, parity).\n"
-                     "  The first takes black in the\n"
-                     "  odd games and white in the even ones. RANDOM_PLIES opening moves\n"
-                     "  are random, the same for each pair of games. --save appends to FILE\n"
-                     "  each position reached with EMPTIES empty squares. --threads N: the\n"
-                     "  search players search on N threads each (default: one a core).\n");
-        return 2;
-    }
-    const int games = std::atoi(argv[3]);
-    const unsigned seed = argc > 4 ? static_cast<unsigned>(std::atoi(argv[4])) : 1;
-    const int randomPlies = argc > 5 ? std::atoi(argv[5]) : 0;
-    std::unique_ptr<AIPlayer> first(Create(argv[1], threads));
-    std::unique_ptr<AIPlayer> second(Create(argv[2], threads));
+    const int saveEmpties = options.saveEmpties;
+    const int games = options.games;
+    const unsigned seed = options.seed;
+    const int randomPlies = options.randomPlies;
+    std::unique_ptr<AIPlayer> first(Create(options.first, options.threads));
+    std::unique_ptr<AIPlayer> second(Create(options.second, options.threads));
     if (first == nullptr || second == nullptr) {
-        std::fprintf(stderr, "match: unknown player\n");
-        return 2;
+        std::fprintf(stderr, "match: unknown player\n%s", MatchUsage());
+        return kToolUsage;
+    }
+    FILE* saveTo = nullptr;
+    if (options.savePath != nullptr) {
+        saveTo = std::fopen(options.savePath, "a");
+        if (saveTo == nullptr) {
+            std::fprintf(stderr, "match: cannot write %s: %s\n", options.savePath,
+                         std::strerror(errno));
+            return kToolUsage;
+        }
     }
     // The random player seeds the shared generator when it is made.
     std::srand(seed);
@@ -203,18 +205,27 @@ int main(int argc, char** argv) {
         longest = r.longestMicros[seat] > longest ? r.longestMicros[seat] : longest;
         total += r.totalMicros[seat];
         moves += r.moves[seat];
-        std::printf("game %d: %s as %s %d - %d%s; its longest move %.3f s\n", game + 1, argv[1],
-                    firstIsBlack ? "black" : "white", own, other, r.refused ? " (refused)" : "",
+        std::printf("game %d: %s as %s %d - %d%s; its longest move %.3f s\n", game + 1,
+                    options.first, firstIsBlack ? "black" : "white", own, other,
+                    r.refused ? " (refused)" : "",
                     static_cast<double>(r.longestMicros[seat]) / 1e6);
-        std::fflush(stdout);
+        if (!Flushed(stdout) || (saveTo != nullptr && !Flushed(saveTo))) {
+            return WriteFailed(
+                saveTo != nullptr && std::ferror(saveTo) ? options.savePath : "the results",
+                saveTo);
+        }
     }
     std::printf(
         "%s against %s: %d won, %d drawn, %d lost, %d refused; %d moves, longest %.3f s, "
         "mean %.3f s\n",
-        argv[1], argv[2], wins, draws, losses, refused, moves, static_cast<double>(longest) / 1e6,
+        options.first, options.second, wins, draws, losses, refused, moves,
+        static_cast<double>(longest) / 1e6,
         moves > 0 ? static_cast<double>(total) / moves / 1e6 : 0.0);
-    if (saveTo != nullptr) {
-        std::fclose(saveTo);
+    if (!Flushed(stdout)) {
+        return WriteFailed("the results", saveTo);
     }
-    return refused > 0 ? 1 : 0;
+    if (saveTo != nullptr && std::fclose(saveTo) != 0) {
+        return WriteFailed(options.savePath, nullptr);
+    }
+    return refused > 0 ? kToolSomeFailed : kToolDone;
 }

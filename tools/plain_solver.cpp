@@ -16,8 +16,8 @@ int Negamax(const Bitboard& b, int alpha, int beta, bool passed, uint64_t* nodes
         }
         return -Negamax(Passed(b), -beta, -alpha, true, nodes);
     }
-    int squares[32];
-    int replies[32];
+    int squares[kMaxMoves];
+    int replies[kMaxMoves];
     int count = 0;
     const bool ordered = PopCount(Empties(b)) > kOrderedEmpties;
     for (uint64_t left = moves; left != 0; left &= left - 1) {

@@ -1,65 +1,56 @@
 // Solves positions exactly, one a line, from a file or standard input.
-#include <cstdlib>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iostream>
+#include <string>
 
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
 #include "tools/solve_lines.h"
+#include "tools/solve_options.h"
+#include "tools/tool_platform.h"
+#include "tools/tool_status.h"
 
 namespace {
 
 // 2^21 buckets of two entries: about 100 MB.
 constexpr int kTableBits = 21;
 
-int Usage() {
-    std::cerr << "usage: solve [--check] [--threads N] [FILE]\n"
-                 "  reads positions from FILE or standard input, one a line: 64 squares\n"
-                 "  a1 b1 .. h1 a2 .. h8 (X or * black, O white, - or . empty), a space,\n"
-                 "  and X or O to move. --check solves each again by plain alpha-beta.\n"
-                 "  --threads N solves on N threads (default: one a core).\n";
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool check = false;
-    int threads = 0;
-    const char* path = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0) {
-            check = true;
-        } else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
-            char* end = nullptr;
-            const long n = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || end == argv[i] || n < 1 || n > kMaxThreads) {
-                return Usage();
-            }
-            threads = static_cast<int>(n);
-        } else if (argv[i][0] == '-' || path != nullptr) {
-            return Usage();
-        } else {
-            path = argv[i];
-        }
+    PrepareToolOutput();
+    SolveOptions options;
+    std::string error;
+    switch (ParseSolveOptions(argc, argv, &options, &error)) {
+        case SolveRequest::kHelp:
+            std::fputs(SolveUsage(), stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kToolDone : kToolWriteFailed;
+        case SolveRequest::kRefused:
+            std::fprintf(stderr, "solve: %s\n%s", error.c_str(), SolveUsage());
+            return kToolUsage;
+        case SolveRequest::kSolve:
+            break;
     }
-    std::ifstream file;
-    if (path != nullptr) {
-        file.open(path);
-        if (!file) {
-            std::cerr << "solve: cannot read " << path << '\n';
-            return 2;
+    FILE* in = stdin;
+    if (options.path != nullptr) {
+        in = std::fopen(options.path, "rb");
+        if (in == nullptr) {
+            std::fprintf(stderr, "solve: cannot read %s: %s\n", options.path, std::strerror(errno));
+            return kToolUsage;
         }
     }
     TranspositionTable table;
     if (!table.Allocate(kTableBits)) {
-        std::cerr << "solve: no memory for the table; solving without it\n";
+        std::fprintf(stderr, "solve: no memory for the table; solving without it\n");
     }
     // Threads the system refuses are no failure: the solve runs on fewer.
     ThreadPool pool;
-    pool.Start(ThreadsWanted(threads) - 1);
-    std::istream& in = path != nullptr ? static_cast<std::istream&>(file) : std::cin;
-    return SolveLines(in, std::cout, std::cerr, table.IsAllocated() ? &table : nullptr, check,
-                      &pool);
+    pool.Start(ThreadsWanted(options.threads) - 1);
+    const int status =
+        SolveLines(in, stdout, stderr, table.IsAllocated() ? &table : nullptr, options, &pool);
+    if (in != stdin) {
+        std::fclose(in);
+    }
+    return status;
 }

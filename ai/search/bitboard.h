@@ -46,6 +46,11 @@ constexpr uint64_t QuadrantOf(int square) {
 constexpr uint64_t kQuadrants[4] = {QuadrantOf(SquareAt(0, 0)), QuadrantOf(SquareAt(4, 0)),
                                     QuadrantOf(SquareAt(0, 4)), QuadrantOf(SquareAt(4, 4))};
 
+// The longest move list a position can need. Every move is an empty square,
+// so a list as long as the board can never overrun; 33, the most a real game
+// reaches, does not bound a position read from a file or built by hand.
+constexpr int kMaxMoves = 64;
+
 constexpr uint64_t kCorners = 0x8100000000000081ull;
 
 constexpr int PopCount(uint64_t bits) {

@@ -103,11 +103,15 @@ uint64_t OddRegions(uint64_t empties) {
 EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock)
     : table_(table), clock_(clock) {}
 
-// Counts the node; on the first look at an expired clock the team stops too.
+// Counts the node; when it first stops (the clock, the node limit) the team
+// stops too.
 bool EndgameSolver::OutOfTime() {
     const bool wasAborted = aborted_;
-    if (EnterNode(&nodes_, &aborted_, clock_) && !wasAborted && team_ != nullptr) {
-        team_->Abort();
+    if (EnterNode(&nodes_, &aborted_, clock_) || (nodeLimit_ != 0 && nodes_ >= nodeLimit_)) {
+        aborted_ = true;
+        if (!wasAborted && team_ != nullptr) {
+            team_->Abort();
+        }
     }
     return Stopped();
 }
@@ -126,8 +130,8 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
         result.complete = !Stopped();
         return result;
     }
-    int squares[32];
-    uint64_t flips[32];
+    int squares[kMaxMoves];
+    uint64_t flips[kMaxMoves];
     const int count = OrderMoves(b, moves, empties, kPass, squares, flips);
     result.move = squares[0];
     // Null-window searches converge on the score from a guess; each proves
@@ -246,7 +250,7 @@ int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, 
 
 int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first,
                               int* squares, uint64_t* flips) {
-    int keys[32];
+    int keys[kMaxMoves];
     int count = 0;
     const uint64_t odd = OddRegions(Empties(b));
     while (moves != 0) {
@@ -310,8 +314,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             first = e.move;
         }
     }
-    int squares[32];
-    uint64_t flips[32];
+    int squares[kMaxMoves];
+    uint64_t flips[kMaxMoves];
     const int count = OrderMoves(b, moves, empties, first, squares, flips);
     if (useTable && empties >= kEnhancedCutEmpties) {
         // A child already known to be bad enough for the opponent cuts at once.

@@ -27,6 +27,10 @@ class EndgameSolver {
     // the side it fell (fail-soft).
     int Score(const Bitboard& b, int alpha, int beta);
 
+    // Stops the solve, as the clock does, after about this many nodes (0: no
+    // limit): a budget that ends at the same place on every run.
+    void LimitNodes(uint64_t nodes) { nodeLimit_ = nodes; }
+
     uint64_t Nodes() const { return nodes_; }
     bool Aborted() const { return aborted_; }
 
@@ -56,6 +60,7 @@ class EndgameSolver {
     TranspositionTable* table_;
     const SearchClock* clock_;
     uint64_t nodes_ = 0;
+    uint64_t nodeLimit_ = 0;
     bool aborted_ = false;
     SolverTeam* team_ = nullptr;
     SplitPoint* split_ = nullptr;  // the shared node this solver works for

@@ -26,9 +26,9 @@ constexpr int kSquareValue[64] = {
 };
 
 struct MoveList {
-    int squares[32];
-    uint64_t flips[32];
-    int keys[32];
+    int squares[kMaxMoves];
+    uint64_t flips[kMaxMoves];
+    int keys[kMaxMoves];
     int count = 0;
 
     void Add(int square, uint64_t f, int key) {

@@ -5,13 +5,14 @@
 namespace {
 
 // The data word: lower and upper (16 bits each), depth and move (8 each),
-// and a bit that tells a used entry from an empty one.
-constexpr uint64_t kUsedBit = uint64_t{1} << 48;
+// and the generation it was stored in (8), never 0, so that an empty word
+// is of no generation.
+constexpr int kGenerationShift = 48;
 
-uint64_t Pack(const TTEntry& e) {
+uint64_t Pack(const TTEntry& e, uint8_t generation) {
     return uint64_t{static_cast<uint16_t>(e.lower)} |
            uint64_t{static_cast<uint16_t>(e.upper)} << 16 | uint64_t{e.depth} << 32 |
-           uint64_t{e.move} << 40 | kUsedBit;
+           uint64_t{e.move} << 40 | uint64_t{generation} << kGenerationShift;
 }
 
 }  // namespace
@@ -25,11 +26,12 @@ bool TranspositionTable::Allocate(int bits) {
     const size_t count = size_t{1} << bits;
     buckets_ = new (std::nothrow) Slot[2 * count];
     mask_ = buckets_ != nullptr ? count - 1 : 0;
+    generation_ = 1;
     return buckets_ != nullptr;
 }
 
 void TranspositionTable::Clear() {
-    if (buckets_ == nullptr) {
+    if (buckets_ == nullptr || ++generation_ != 0) {
         return;
     }
     for (size_t i = 0; i < 2 * (mask_ + 1); ++i) {
@@ -37,6 +39,7 @@ void TranspositionTable::Clear() {
         buckets_[i].opponent.store(0, std::memory_order_relaxed);
         buckets_[i].data.store(0, std::memory_order_relaxed);
     }
+    generation_ = 1;
 }
 
 size_t TranspositionTable::Index(const Bitboard& b) const {
@@ -47,9 +50,9 @@ size_t TranspositionTable::Index(const Bitboard& b) const {
     return static_cast<size_t>(h) & mask_;
 }
 
-bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) {
+bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) const {
     const uint64_t data = slot.data.load(std::memory_order_relaxed);
-    if ((data & kUsedBit) == 0) {
+    if (((data >> kGenerationShift) & 0xFF) != generation_) {
         return false;
     }
     entry->player = slot.player.load(std::memory_order_relaxed) ^ data;
@@ -62,8 +65,8 @@ bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) {
     return true;
 }
 
-void TranspositionTable::Write(Slot* slot, const TTEntry& entry) {
-    const uint64_t data = entry.used ? Pack(entry) : 0;
+void TranspositionTable::Write(Slot* slot, const TTEntry& entry) const {
+    const uint64_t data = entry.used ? Pack(entry, generation_) : 0;
     slot->player.store(entry.player ^ data, std::memory_order_relaxed);
     slot->opponent.store(entry.opponent ^ data, std::memory_order_relaxed);
     slot->data.store(data, std::memory_order_relaxed);

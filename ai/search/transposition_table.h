@@ -42,7 +42,9 @@ class TranspositionTable {
     // Room for 2^bits buckets; false (and no table) when out of memory.
     bool Allocate(int bits);
     bool IsAllocated() const { return buckets_ != nullptr; }
-    // Not while a search runs.
+    // Empties the table by starting a new generation: a few hundred solves of
+    // small positions cost no more than their own stores. Only when the
+    // generations wrap around are the entries wiped. Not while a search runs.
     void Clear();
 
     // False when the position is not in the table.
@@ -53,15 +55,17 @@ class TranspositionTable {
     struct Slot {
         std::atomic<uint64_t> player{0};    // the side to move's discs ^ data
         std::atomic<uint64_t> opponent{0};  // the other side's discs ^ data
-        std::atomic<uint64_t> data{0};      // bounds, depth, move; 0 when unused
+        std::atomic<uint64_t> data{0};      // bounds, depth, move, generation; 0 when unused
     };
 
     size_t Index(const Bitboard& b) const;
-    static bool Read(const Slot& slot, TTEntry* entry);
-    static void Write(Slot* slot, const TTEntry& entry);
+    // An entry of another generation reads as empty.
+    bool Read(const Slot& slot, TTEntry* entry) const;
+    void Write(Slot* slot, const TTEntry& entry) const;
 
     Slot* buckets_ = nullptr;
     size_t mask_ = 0;
+    uint8_t generation_ = 1;
 };
 
 #endif

@@ -64,4 +64,16 @@ TEST(SolveProgram, AFileThatCannotBeReadOrAWrongOptionIsRefused) {
     EXPECT_EQ(RunProgramAt(SORVELT_SOLVE, "", {"--threads"}).status, 2);
 }
 
+// 35 moves for black: the move lists of the solver and of the search player's
+// search hold them all, and --seconds answers without finishing the solve.
+TEST(SolveProgram, WithSecondsAPositionOfManyMovesGetsAnEstimate) {
+    const RunResult run = RunProgramAt(
+        SORVELT_SOLVE, "--XX-----OXO--OO-XX---OX-X----OX-OXO--X--OXXXXO---O-OXO--------- X\n",
+        {"--seconds", "0.2"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output.rfind("line 1: 36 empties, X to move: best ", 0), 0u) << run.output;
+    EXPECT_NE(run.output.find(" (not exact: searched "), std::string::npos) << run.output;
+    EXPECT_EQ(RunProgramAt(SORVELT_SOLVE, "", {"--seconds", "-1"}).status, 2);
+}
+
 }  // namespace
