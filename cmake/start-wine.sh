@@ -6,10 +6,17 @@
 # would hold the caller's pipes open (ctest would wait for them).
 set -eu
 loader=${1:-/usr/lib/wine/wine64}
+server="$(dirname "$loader")/wineserver"
 : "${WINEPREFIX:?set WINEPREFIX to a scratch folder (the windows presets do)}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 mkdir -p "$WINEPREFIX"
-# The server stays a minute after its last program ends; a second start
-# while it runs only fails to replace it.
-"$(dirname "$loader")/wineserver" -p60 </dev/null >/dev/null 2>&1 || true
+# A server left by an earlier run may be counting down its last seconds; a
+# new start does not replace it, and once it exits any program starts one of
+# its own that Debian's wrapper gives no persistence (-p0). That server exits
+# whenever no test program runs and one starting then can die at once,
+# silently. So end the old one (the prefix is this build's alone) and start
+# the one that stays a minute after its last program.
+"$server" -k </dev/null >/dev/null 2>&1 || true
+"$server" -w </dev/null >/dev/null 2>&1
+"$server" -p60 </dev/null >/dev/null 2>&1
 "$loader" wineboot </dev/null >/dev/null 2>&1
