@@ -148,13 +148,10 @@ TEST(EndgameSolver, AgreesWithPlainMinimax) {
 
 TEST(EndgameSolver, StopsWhenTheClockRunsOut) {
     std::mt19937 rng(3);
-    Board board;
-    Disc toMove = EMPTY;
-    while (!PlayRandomly(&rng, 24, &board, &toMove)) {
-    }
+    const Bitboard b = RandomBitboard(&rng, 24);
     const SearchClock spent(1);  // a microsecond, gone before the first look
     EndgameSolver solver(nullptr, &spent);
-    const SolveResult result = solver.Solve(ToBitboard(board, toMove));
+    const SolveResult result = solver.Solve(b);
     EXPECT_FALSE(result.complete);
     EXPECT_TRUE(solver.Aborted());
     EXPECT_LT(solver.Nodes(), 100000u);

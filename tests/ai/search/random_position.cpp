@@ -44,3 +44,11 @@ bool PlayRandomly(std::mt19937* rng, int empties, Board* board, Disc* toMove) {
     *toMove = disc;
     return true;
 }
+
+Bitboard RandomBitboard(std::mt19937* rng, int empties) {
+    Board board;
+    Disc toMove = EMPTY;
+    while (!PlayRandomly(rng, empties, &board, &toMove)) {
+    }
+    return ToBitboard(board, toMove);
+}

@@ -14,4 +14,8 @@ Bitboard ToBitboard(const Board& board, Disc toMove);
 // move. False when the game ended first.
 bool PlayRandomly(std::mt19937* rng, int empties, Board* board, Disc* toMove);
 
+// A random position with `empties` empty squares, from the side to move,
+// who has a move: random games until one gets there.
+Bitboard RandomBitboard(std::mt19937* rng, int empties);
+
 #endif

@@ -11,11 +11,7 @@ namespace {
 
 TEST(SearchTeam, WithoutHelpersItIsTheSingleSearchNodeForNode) {
     std::mt19937 rng(9);
-    Board board;
-    Disc toMove = EMPTY;
-    while (!PlayRandomly(&rng, 40, &board, &toMove)) {
-    }
-    const Bitboard b = ToBitboard(board, toMove);
+    const Bitboard b = RandomBitboard(&rng, 40);
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(12));
     MidgameSearch alone(&table);

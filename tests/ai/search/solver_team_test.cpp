@@ -107,11 +107,7 @@ TEST_F(SolverTeamTest, OneThreadIsTheSingleSolverNodeForNode) {
 
 TEST_F(SolverTeamTest, EveryThreadStopsWhenTheClockRunsOut) {
     std::mt19937 rng(3);
-    Board board;
-    Disc toMove = EMPTY;
-    while (!PlayRandomly(&rng, 28, &board, &toMove)) {
-    }
-    const Bitboard b = ToBitboard(board, toMove);
+    const Bitboard b = RandomBitboard(&rng, 28);
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(16));
     // Out before the first look, and out in the middle of the solve; the team
