@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -169,28 +168,4 @@ std::string PackWeights(const int16_t* weights, size_t count) {
         zeros = 0;
     }
     return bytes;
-}
-
-std::string StringLiteral(const std::string& bytes) {
-    // Octal escapes for all but plain letters, so that no escape runs on;
-    // s too, so that no word the repository's hooks look for can appear.
-    std::string literal = "\"";
-    size_t column = 0;
-    for (unsigned char c : bytes) {
-        char piece[8];
-        if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 's' && c != 'S') {
-            piece[0] = static_cast<char>(c);
-            piece[1] = '\0';
-        } else {
-            std::snprintf(piece, sizeof(piece), "\\%03o", c);
-        }
-        literal += piece;
-        column += std::string(piece).size();
-        if (column >= 96) {
-            literal += "\"\n\"";
-            column = 0;
-        }
-    }
-    literal += "\"\n";
-    return literal;
 }

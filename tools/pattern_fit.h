@@ -42,7 +42,4 @@ double RmsError(const std::vector<FitSample>& samples, const int16_t* stage);
 // The packed form that UnpackPatternWeights reads.
 std::string PackWeights(const int16_t* weights, size_t count);
 
-// Bytes as the lines of a C++ string literal.
-std::string StringLiteral(const std::string& bytes);
-
 #endif

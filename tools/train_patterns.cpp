@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                      "  positions (exactly from EMPTIES empty squares down, above by searches\n"
                      "  with the stages already fitted), fits each stage on nine games of\n"
                      "  ten and reports its error on the tenth. FILE receives the weights\n"
-                     "  as the packed literal of ai/search/pattern_weights_data.inc.\n"
+                     "  packed, as ai/search/pattern_weights.bin holds them.\n"
                      "  Exits with 1 when a fitted stage does not do better than 0.\n");
         return 2;
     }
@@ -185,13 +185,15 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     }
     if (o.out != nullptr) {
-        FILE* f = std::fopen(o.out, "w");
-        const std::string literal = StringLiteral(PackWeights(stored.get(), count));
-        if (f == nullptr || std::fputs(literal.c_str(), f) < 0 || std::fclose(f) != 0) {
+        FILE* f = std::fopen(o.out, "wb");
+        const std::string packed = PackWeights(stored.get(), count);
+        const bool written =
+            f != nullptr && std::fwrite(packed.data(), 1, packed.size(), f) == packed.size();
+        if (f == nullptr || std::fclose(f) != 0 || !written) {
             std::fprintf(stderr, "train_patterns: cannot write %s\n", o.out);
             return 2;
         }
-        std::printf("%zu bytes written to %s\n", literal.size(), o.out);
+        std::printf("%zu bytes written to %s\n", packed.size(), o.out);
     }
     std::printf("total %.1f s; the held-back error %s\n", Seconds(start),
                 lowered ? "fell in every stage" : "did NOT fall in every stage");

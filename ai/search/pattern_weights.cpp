@@ -6,9 +6,10 @@
 
 namespace {
 
-// Written by tools/train_patterns: the packed weights as a string literal.
+// The packed weights of ai/search/pattern_weights.bin (written by
+// tools/train_patterns), as the build makes them a string literal.
 const char kPacked[] =
-#include "ai/search/pattern_weights_data.inc"
+#include "pattern_weights_data.inc"
     ;
 
 constexpr size_t kWeightCount = size_t{kPatternStages} * kPatternStageSize;
