@@ -19,6 +19,13 @@
 
 namespace {
 
+// The nodes searched: a rate, and how many one iteration took.
+void ReportNodes(benchmark::State& state, uint64_t nodes) {
+    state.counters["nodes/s"] =
+        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+}
+
 // Reached in games of the search player against the two-ply one.
 const char* const kEndgames[] = {
     // 18 empties, white to move, loses by 28 with e7.
@@ -52,9 +59,7 @@ void BM_Solve(benchmark::State& state) {
         benchmark::DoNotOptimize(solver.Solve(b));
         nodes += solver.Nodes();
     }
-    state.counters["nodes/s"] =
-        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+    ReportNodes(state, nodes);
 }
 BENCHMARK(BM_Solve)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -71,9 +76,7 @@ void BM_MidgameFixedDepth(benchmark::State& state) {
         benchmark::DoNotOptimize(search.Run(b, static_cast<int>(state.range(0)), SearchClock()));
         nodes += search.Nodes();
     }
-    state.counters["nodes/s"] =
-        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+    ReportNodes(state, nodes);
 }
 BENCHMARK(BM_MidgameFixedDepth)
     ->Args({6, 0})
@@ -138,9 +141,7 @@ void BM_SolveThreads(benchmark::State& state) {
         benchmark::DoNotOptimize(team.Solve(b, &table, &unlimited));
         nodes += team.Nodes();
     }
-    state.counters["nodes/s"] =
-        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+    ReportNodes(state, nodes);
 }
 BENCHMARK(BM_SolveThreads)->Apply(ThreadCounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -158,9 +159,7 @@ void BM_MidgameThreads(benchmark::State& state) {
         benchmark::DoNotOptimize(team.Run(b, 10, SearchClock()));
         nodes += team.Nodes();
     }
-    state.counters["nodes/s"] =
-        benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
-    state.counters["nodes"] = static_cast<double>(nodes) / static_cast<double>(state.iterations());
+    ReportNodes(state, nodes);
 }
 BENCHMARK(BM_MidgameThreads)
     ->Args({0, 1})

@@ -216,20 +216,6 @@ TEST(FrontEnd, WholeGameEndsWithZero) {
     ExpectBoardsLineUp(terminal.Output(), false);
 }
 
-TEST(FrontEnd, InterruptEndsTheGameAndKeepsWhatItWrote) {
-    const termios modes = QuietModes();
-    PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
-    const termios before = terminal.Modes();
-    int gameStatus = 0;
-    const std::string menu = kProbe + UpToFirstMenu(Shown(GameUtf8("", &gameStatus), true));
-    terminal.Start(kFrontEnd, {}, kUtf8);
-    ASSERT_TRUE(terminal.WaitFor(menu, kPatienceMs));
-    terminal.Type("\x03");  // Ctrl-C: SIGINT to the game and the front end
-    EXPECT_EQ(terminal.Finish(kPatienceMs), 128 + SIGINT);
-    EXPECT_EQ(terminal.Output(), menu);
-    EXPECT_TRUE(SameModes(terminal.Modes(), before));
-}
-
 struct LocaleCase {
     const char* name;
     std::vector<std::string> env;
@@ -389,11 +375,19 @@ TEST(FrontEnd, TheGamesErrorsAreConvertedToo) {
                                      Shown(Cp932ToUtf8(game.errors), false));
 }
 
-class SignalsToTheFrontEnd : public testing::TestWithParam<int> {};
+struct SignalCase {
+    const char* name;
+    int sig;
+    bool typed;  // Ctrl-C at the keyboard, to the game and the front end;
+                 // else sent to the front end alone, as kill(1) does
+};
 
-// Sent to the front end alone, as kill(1) does, while the game waits.
-TEST_P(SignalsToTheFrontEnd, EndTheGameToo) {
-    const int sig = GetParam();
+class SignalsWhileTheGameWaits : public testing::TestWithParam<SignalCase> {};
+
+// The game ends with the front end, which keeps what the game wrote and puts
+// the terminal's modes back.
+TEST_P(SignalsWhileTheGameWaits, EndTheGameAndKeepWhatItWrote) {
+    const SignalCase& c = GetParam();
     const termios modes = QuietModes();
     PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
     const termios before = terminal.Modes();
@@ -401,16 +395,23 @@ TEST_P(SignalsToTheFrontEnd, EndTheGameToo) {
     const std::string menu = kProbe + UpToFirstMenu(Shown(GameUtf8("", &gameStatus), true));
     terminal.Start(kFrontEnd, {}, kUtf8);
     ASSERT_TRUE(terminal.WaitFor(menu, kPatienceMs));
-    kill(terminal.Pid(), sig);
-    EXPECT_EQ(terminal.Finish(kPatienceMs), 128 + sig);
+    if (c.typed) {
+        terminal.Type("\x03");
+    } else {
+        kill(terminal.Pid(), c.sig);
+    }
+    EXPECT_EQ(terminal.Finish(kPatienceMs), 128 + c.sig);
     // Nothing more: a game left behind would say that its output is gone.
     EXPECT_EQ(terminal.Output(), menu);
     EXPECT_TRUE(SameModes(terminal.Modes(), before));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, SignalsToTheFrontEnd, testing::Values(SIGTERM, SIGHUP),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == SIGTERM ? "Sigterm" : "Sighup");
+INSTANTIATE_TEST_SUITE_P(Signals, SignalsWhileTheGameWaits,
+                         testing::Values(SignalCase{"CtrlC", SIGINT, true},
+                                         SignalCase{"Sigterm", SIGTERM, false},
+                                         SignalCase{"Sighup", SIGHUP, false}),
+                         [](const testing::TestParamInfo<SignalCase>& info) {
+                             return std::string(info.param.name);
                          });
 
 // From too little to load it to enough for the game: the front end ends with
