@@ -15,7 +15,7 @@
 #include "ai/search/solver_team.h"
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
-#include "tools/position_line.h"
+#include "ai/search/position_line.h"
 
 namespace {
 

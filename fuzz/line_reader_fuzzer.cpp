@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tools/line_reader.h"
-#include "tools/position_line.h"
+#include "ai/search/position_line.h"
 
 namespace {
 

@@ -83,3 +83,13 @@ bool GameData::RedoNext() {
     delete again;
     return true;
 }
+
+bool GameData::SetUp(const Disc squares[kSquareCount]) {
+    if (!Reset()) {
+        return false;
+    }
+    for (int32_t square = 0; square < kSquareCount; ++square) {
+        board->cells[Board::Index(square % kBoardSize, square / kBoardSize)] = squares[square];
+    }
+    return true;
+}

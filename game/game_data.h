@@ -21,6 +21,9 @@ class GameData {
     bool PlayOrPass(const Position* position, Disc disc);
     bool UndoLast();
     bool RedoNext();
+    // A position of its own in place of the start, on an empty history: the
+    // squares a1, b1, ..., h1, a2, ..., h8.
+    bool SetUp(const Disc squares[kSquareCount]);
 
     Board* board;
     MoveHistory* history;

@@ -2,11 +2,9 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 
-#include "engine/move_record.h"
+#include "ai/search/position_line.h"
 
 namespace {
 
@@ -21,131 +19,17 @@ constexpr const char* kCannotUndo = "cannot undo";
 constexpr const char* kNoSuchPlayer = "no such player";
 constexpr const char* kNoMoveFound = "the computer player found no move";
 constexpr const char* kOutOfMemory = "out of memory";
-constexpr const char* kPass = "pass";
+constexpr const char* kPassWord = "pass";
 // The game's name for boards that play several games (Quarry asks for it).
 constexpr const char* kGameName = "Othello";
 constexpr const char* kUnsupportedGame = "unsupported game";
-
-constexpr int64_t kMicrosPerSecond = 1000000;
-// Larger numbers of seconds or moves are refused: no clock is that long,
-// and the arithmetic on microseconds stays far from overflow.
-constexpr int64_t kMaxSeconds = 100000000;
-
-bool EqualsIgnoringCase(const char* a, const char* b) {
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        const char ca = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
-        if (ca != *b) {
-            return false;
-        }
-    }
-    return *a == *b;
-}
-
-bool ParseColour(const char* word, Disc* colour) {
-    if (EqualsIgnoringCase(word, "b") || EqualsIgnoringCase(word, "black")) {
-        *colour = BLACK;
-        return true;
-    }
-    if (EqualsIgnoringCase(word, "w") || EqualsIgnoringCase(word, "white")) {
-        *colour = WHITE;
-        return true;
-    }
-    return false;
-}
-
-// A square a1..h8 in either case; *isPass for "pass".
-bool ParseVertex(const char* word, Position* pos, bool* isPass) {
-    *isPass = EqualsIgnoringCase(word, kPass);
-    if (*isPass) {
-        return true;
-    }
-    if (std::strlen(word) != 2) {
-        return false;
-    }
-    const char column = word[0] >= 'A' && word[0] <= 'Z' ? word[0] - 'A' + 'a' : word[0];
-    pos->x = column - kFirstColumn;
-    pos->y = word[1] - kFirstRow;
-    return IsOnBoard(pos->x, pos->y);
-}
-
-// Digits only, at most `limit`.
-bool ParseCount(const char* word, int64_t limit, int64_t* value) {
-    int64_t n = 0;
-    if (*word == '\0') {
-        return false;
-    }
-    for (; *word != '\0'; ++word) {
-        if (*word < '0' || *word > '9') {
-            return false;
-        }
-        n = n * 10 + (*word - '0');
-        if (n > limit) {
-            return false;
-        }
-    }
-    *value = n;
-    return true;
-}
-
-// Whole or fractional seconds (digits, a point, digits), as microseconds.
-bool ParseSeconds(const char* word, int64_t* micros) {
-    const char* point = std::strchr(word, '.');
-    const size_t wholeLength =
-        point != nullptr ? static_cast<size_t>(point - word) : std::strlen(word);
-    char whole[16];
-    if (wholeLength == 0 || wholeLength >= sizeof whole) {
-        return false;
-    }
-    std::memcpy(whole, word, wholeLength);
-    whole[wholeLength] = '\0';
-    int64_t seconds = 0;
-    if (!ParseCount(whole, kMaxSeconds, &seconds)) {
-        return false;
-    }
-    int64_t fraction = 0;
-    if (point != nullptr) {
-        int64_t scale = kMicrosPerSecond;
-        const char* digit = point + 1;
-        if (*digit == '\0') {
-            return false;
-        }
-        for (; *digit != '\0'; ++digit) {
-            if (*digit < '0' || *digit > '9') {
-                return false;
-            }
-            scale /= 10;
-            fraction += (*digit - '0') * scale;
-        }
-    }
-    *micros = seconds * kMicrosPerSecond + fraction;
-    return true;
-}
-
-// A number as komi is given: a sign, digits, a point and digits.
-bool IsDecimal(const char* word) {
-    if (*word == '-' || *word == '+') {
-        ++word;
-    }
-    bool digits = false;
-    bool point = false;
-    for (; *word != '\0'; ++word) {
-        if (*word >= '0' && *word <= '9') {
-            digits = true;
-        } else if (*word == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
 
 void AppendVertex(const Position& pos, GtpAnswer* text) {
     text->Append(static_cast<char>('A' + pos.x));
     text->Append(static_cast<char>(kFirstRow + pos.y));
 }
 
-int32_t CountEmpty(const Board& board) {
+int32_t CountEmpty(const IBoard& board) {
     int32_t black = 0;
     int32_t white = 0;
     board.CountDiscs(&black, &white);
@@ -170,53 +54,29 @@ const IAIInfo* CatalogueEntry(const AIRegistry& registry, int64_t id) {
     return nullptr;
 }
 
-// Cuts the line into words at the blanks.
-void SplitWords(char* line, GtpWords* words) {
-    char* p = line;
-    for (;;) {
-        while (*p == ' ') {
-            ++p;
-        }
-        if (*p == '\0') {
-            return;
-        }
-        if (words->count == GtpWords::kMaxWords) {
-            words->tooMany = true;
-            return;
-        }
-        words->word[words->count++] = p;
-        while (*p != ' ' && *p != '\0') {
-            ++p;
-        }
-        if (*p == ' ') {
-            *p++ = '\0';
-        }
-    }
-}
-
 }  // namespace
 
 const GtpSession::Command GtpSession::kCommands[] = {
-    {"protocol_version", &GtpSession::ProtocolVersion},
-    {"name", &GtpSession::Name},
-    {"version", &GtpSession::Version},
-    {"known_command", &GtpSession::KnownCommand},
-    {"list_commands", &GtpSession::ListCommands},
-    {"quit", &GtpSession::Quit},
-    {"boardsize", &GtpSession::BoardSize},
-    {"clear_board", &GtpSession::ClearBoard},
-    {"komi", &GtpSession::Komi},
-    {"play", &GtpSession::Play},
-    {"genmove", &GtpSession::GenMove},
-    {"undo", &GtpSession::Undo},
-    {"showboard", &GtpSession::ShowBoard},
-    {"final_score", &GtpSession::FinalScore},
-    {"time_settings", &GtpSession::TimeSettings},
-    {"time_left", &GtpSession::TimeLeft},
-    {"list_games", &GtpSession::ListGames},
-    {"set_game", &GtpSession::SetGame},
-    {"sorvelt-player", &GtpSession::ChoosePlayer},
-    {"sorvelt-setup", &GtpSession::SetUp},
+    {"protocol_version", 0, &GtpSession::ProtocolVersion},
+    {"name", 0, &GtpSession::Name},
+    {"version", 0, &GtpSession::Version},
+    {"known_command", 1, &GtpSession::KnownCommand},
+    {"list_commands", 0, &GtpSession::ListCommands},
+    {"quit", 0, &GtpSession::Quit},
+    {"boardsize", 1, &GtpSession::BoardSize},
+    {"clear_board", 0, &GtpSession::ClearBoard},
+    {"komi", 1, &GtpSession::Komi},
+    {"play", 2, &GtpSession::Play},
+    {"genmove", 1, &GtpSession::GenMove},
+    {"undo", 0, &GtpSession::Undo},
+    {"showboard", 0, &GtpSession::ShowBoard},
+    {"final_score", 0, &GtpSession::FinalScore},
+    {"time_settings", 3, &GtpSession::TimeSettings},
+    {"time_left", 3, &GtpSession::TimeLeft},
+    {"list_games", 0, &GtpSession::ListGames},
+    {"set_game", 1, &GtpSession::SetGame},
+    {"sorvelt-player", 1, &GtpSession::ChoosePlayer},
+    {"sorvelt-setup", 2, &GtpSession::SetUp},
 };
 
 GtpSession::GtpSession() {
@@ -229,20 +89,14 @@ GtpSession::~GtpSession() {
 }
 
 void GtpSession::Answer(char* line, bool tooLong, GtpAnswer* answer) {
-    GtpWords words;
-    SplitWords(line, &words);
+    const GtpWords words = SplitWords(line);
     // An id is the first word when it is all digits.
     int64_t id = 0;
     int first = 0;
     if (words.count > 0 && ParseCount(words.word[0], INT32_MAX, &id)) {
         first = 1;
     }
-    GtpWords args;
-    args.count = words.count - first - 1;
-    args.tooMany = words.tooMany;
-    for (int i = 0; i < args.count; ++i) {
-        args.word[i] = words.word[first + 1 + i];
-    }
+    const GtpWords args = WordsFrom(words, first + 1);
 
     GtpAnswer text;
     bool success = false;
@@ -259,7 +113,7 @@ void GtpSession::Answer(char* line, bool tooLong, GtpAnswer* answer) {
         }
         if (command == nullptr) {
             text.Append(kUnknownCommand);
-        } else if (args.tooMany) {
+        } else if (args.tooMany || args.count != command->arguments) {
             text.Append(kSyntaxError);
         } else {
             success = (this->*command->run)(args, &text);
@@ -278,38 +132,22 @@ void GtpSession::Answer(char* line, bool tooLong, GtpAnswer* answer) {
     answer->Append("\n\n");
 }
 
-bool GtpSession::ProtocolVersion(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::ProtocolVersion(const GtpWords&, GtpAnswer* text) {
     text->Append("2");
     return true;
 }
 
-bool GtpSession::Name(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::Name(const GtpWords&, GtpAnswer* text) {
     text->Append(kProgramName);
     return true;
 }
 
-bool GtpSession::Version(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::Version(const GtpWords&, GtpAnswer* text) {
     text->Append(SORVELT_VERSION);
     return true;
 }
 
 bool GtpSession::KnownCommand(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 1) {
-        text->Append(kSyntaxError);
-        return false;
-    }
     bool known = false;
     for (const Command& c : kCommands) {
         known = known || std::strcmp(c.name, words.word[0]) == 0;
@@ -318,11 +156,7 @@ bool GtpSession::KnownCommand(const GtpWords& words, GtpAnswer* text) {
     return true;
 }
 
-bool GtpSession::ListCommands(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::ListCommands(const GtpWords&, GtpAnswer* text) {
     for (const Command& c : kCommands) {
         if (&c != kCommands) {
             text->Append('\n');
@@ -332,18 +166,14 @@ bool GtpSession::ListCommands(const GtpWords& words, GtpAnswer* text) {
     return true;
 }
 
-bool GtpSession::Quit(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::Quit(const GtpWords&, GtpAnswer*) {
     quit_ = true;
     return true;
 }
 
 bool GtpSession::BoardSize(const GtpWords& words, GtpAnswer* text) {
     int64_t size = 0;
-    if (words.count != 1 || !ParseCount(words.word[0], INT32_MAX, &size)) {
+    if (!ParseCount(words.word[0], INT32_MAX, &size)) {
         text->Append(kSyntaxError);
         return false;
     }
@@ -355,17 +185,13 @@ bool GtpSession::BoardSize(const GtpWords& words, GtpAnswer* text) {
     return true;
 }
 
-bool GtpSession::ClearBoard(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::ClearBoard(const GtpWords&, GtpAnswer*) {
     ClearGame();
     return true;
 }
 
 bool GtpSession::Komi(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 1 || !IsDecimal(words.word[0])) {
+    if (!IsDecimal(words.word[0])) {
         text->Append(kSyntaxError);
         return false;
     }
@@ -376,8 +202,7 @@ bool GtpSession::Play(const GtpWords& words, GtpAnswer* text) {
     Disc colour = EMPTY;
     Position pos;
     bool isPass = false;
-    if (words.count != 2 || !ParseColour(words.word[0], &colour) ||
-        !ParseVertex(words.word[1], &pos, &isPass)) {
+    if (!ParseColour(words.word[0], &colour) || !ParseVertex(words.word[1], &pos, &isPass)) {
         text->Append(kSyntaxError);
         return false;
     }
@@ -386,21 +211,21 @@ bool GtpSession::Play(const GtpWords& words, GtpAnswer* text) {
 
 bool GtpSession::GenMove(const GtpWords& words, GtpAnswer* text) {
     Disc colour = EMPTY;
-    if (words.count != 1 || !ParseColour(words.word[0], &colour)) {
+    if (!ParseColour(words.word[0], &colour)) {
         text->Append(kSyntaxError);
         return false;
     }
-    if (!board_.HasLegalMove(colour)) {
+    if (!game_.board->HasLegalMove(colour)) {
         if (!PlayChecked(colour, nullptr, text)) {
             return false;
         }
-        text->Append(kPass);
+        text->Append(kPassWord);
         return true;
     }
     MoveClock& clock = clocks_[colour == BLACK ? 0 : 1];
-    player_->LimitMoveTime(clock.MoveBudget(CountEmpty(board_)));
-    player_->board = &board_;
-    player_->history = &history_;
+    player_->LimitMoveTime(clock.MoveBudget(CountEmpty(*game_.board)));
+    player_->board = game_.board;
+    player_->history = game_.history;
     player_->disc = colour;
     Position pos{-1, -1};
     bool isPass = false;
@@ -409,7 +234,7 @@ bool GtpSession::GenMove(const GtpWords& words, GtpAnswer* text) {
     clock.Spend(std::chrono::duration_cast<std::chrono::microseconds>(
                     std::chrono::steady_clock::now() - start)
                     .count());
-    if (isPass || !board_.CanPlace(&pos, colour)) {
+    if (isPass || !game_.board->CanPlace(&pos, colour)) {
         text->Append(kNoMoveFound);
         return false;
     }
@@ -421,32 +246,13 @@ bool GtpSession::GenMove(const GtpWords& words, GtpAnswer* text) {
 }
 
 bool GtpSession::PlayChecked(Disc colour, const Position* pos, GtpAnswer* text) {
-    MoveRecord* record = nullptr;
-    if (pos == nullptr) {
-        if (board_.HasLegalMove(colour)) {
-            text->Append(kIllegalMove);
-            return false;
-        }
-        record = new (std::nothrow) MoveRecord(colour);
-        if (record != nullptr) {
-            record->isPass = true;
-        }
-    } else {
-        if (!board_.CanPlace(pos, colour)) {
-            text->Append(kIllegalMove);
-            return false;
-        }
-        record = board_.ApplyMove(pos, colour);
-    }
-    if (record == nullptr) {
-        text->Append(kOutOfMemory);
+    const bool legal =
+        pos == nullptr ? !game_.board->HasLegalMove(colour) : game_.board->CanPlace(pos, colour);
+    if (!legal) {
+        text->Append(kIllegalMove);
         return false;
     }
-    if (!history_.Push(record)) {
-        if (!record->isPass) {
-            board_.RevertMove(record);
-        }
-        delete record;
+    if (!game_.PlayOrPass(pos, colour)) {
         text->Append(kOutOfMemory);
         return false;
     }
@@ -454,30 +260,19 @@ bool GtpSession::PlayChecked(Disc colour, const Position* pos, GtpAnswer* text) 
     return true;
 }
 
-bool GtpSession::Undo(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
-    const MoveRecord* record = history_.UndoStep();
-    if (record == nullptr) {
+bool GtpSession::Undo(const GtpWords&, GtpAnswer* text) {
+    Position pos;
+    Disc mover = EMPTY;
+    bool isPass = false;
+    if (!game_.history->GetMove(&pos, &mover, &isPass, -1) || !game_.UndoLast()) {
         text->Append(kCannotUndo);
         return false;
     }
-    if (!record->isPass && !board_.RevertMove(record)) {
-        history_.RedoStep();
-        text->Append(kCannotUndo);
-        return false;
-    }
-    toMove_ = record->disc;
+    toMove_ = mover;
     return true;
 }
 
-bool GtpSession::ShowBoard(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::ShowBoard(const GtpWords&, GtpAnswer* text) {
     // X black, O white, as the setup line writes them; the side to move last.
     text->Append("\n  A B C D E F G H");
     for (int32_t y = 0; y < kBoardSize; ++y) {
@@ -486,14 +281,14 @@ bool GtpSession::ShowBoard(const GtpWords& words, GtpAnswer* text) {
         for (int32_t x = 0; x < kBoardSize; ++x) {
             const Position pos{x, y};
             Disc cell = EMPTY;
-            board_.GetCell(&pos, &cell);
+            game_.board->GetCell(&pos, &cell);
             text->Append(' ');
             text->Append(cell == BLACK ? 'X' : cell == WHITE ? 'O' : '.');
         }
     }
     int32_t black = 0;
     int32_t white = 0;
-    board_.CountDiscs(&black, &white);
+    game_.board->CountDiscs(&black, &white);
     text->Append("\nX ");
     text->AppendNumber(black);
     text->Append(", O ");
@@ -502,15 +297,11 @@ bool GtpSession::ShowBoard(const GtpWords& words, GtpAnswer* text) {
     return true;
 }
 
-bool GtpSession::FinalScore(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::FinalScore(const GtpWords&, GtpAnswer* text) {
     // Discs on the board; empty squares count for nobody, as in the game.
     int32_t black = 0;
     int32_t white = 0;
-    board_.CountDiscs(&black, &white);
+    game_.board->CountDiscs(&black, &white);
     if (black == white) {
         text->Append("0");
     } else {
@@ -524,8 +315,7 @@ bool GtpSession::TimeSettings(const GtpWords& words, GtpAnswer* text) {
     int64_t mainMicros = 0;
     int64_t byoYomiMicros = 0;
     int64_t moves = 0;
-    if (words.count != 3 || !ParseSeconds(words.word[0], &mainMicros) ||
-        !ParseSeconds(words.word[1], &byoYomiMicros) ||
+    if (!ParseSeconds(words.word[0], &mainMicros) || !ParseSeconds(words.word[1], &byoYomiMicros) ||
         !ParseCount(words.word[2], kMaxSeconds, &moves)) {
         text->Append(kSyntaxError);
         return false;
@@ -540,8 +330,7 @@ bool GtpSession::TimeLeft(const GtpWords& words, GtpAnswer* text) {
     Disc colour = EMPTY;
     int64_t leftMicros = 0;
     int64_t moves = 0;
-    if (words.count != 3 || !ParseColour(words.word[0], &colour) ||
-        !ParseSeconds(words.word[1], &leftMicros) ||
+    if (!ParseColour(words.word[0], &colour) || !ParseSeconds(words.word[1], &leftMicros) ||
         !ParseCount(words.word[2], kMaxSeconds, &moves)) {
         text->Append(kSyntaxError);
         return false;
@@ -550,20 +339,12 @@ bool GtpSession::TimeLeft(const GtpWords& words, GtpAnswer* text) {
     return true;
 }
 
-bool GtpSession::ListGames(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 0) {
-        text->Append(kSyntaxError);
-        return false;
-    }
+bool GtpSession::ListGames(const GtpWords&, GtpAnswer* text) {
     text->Append(kGameName);
     return true;
 }
 
 bool GtpSession::SetGame(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 1) {
-        text->Append(kSyntaxError);
-        return false;
-    }
     if (!EqualsIgnoringCase(words.word[0], "othello") &&
         !EqualsIgnoringCase(words.word[0], "reversi")) {
         text->Append(kUnsupportedGame);
@@ -574,7 +355,7 @@ bool GtpSession::SetGame(const GtpWords& words, GtpAnswer* text) {
 
 bool GtpSession::ChoosePlayer(const GtpWords& words, GtpAnswer* text) {
     int64_t id = 0;
-    if (words.count != 1 || !ParseCount(words.word[0], INT32_MAX, &id)) {
+    if (!ParseCount(words.word[0], INT32_MAX, &id)) {
         text->Append(kSyntaxError);
         return false;
     }
@@ -595,41 +376,40 @@ bool GtpSession::ChoosePlayer(const GtpWords& words, GtpAnswer* text) {
 }
 
 bool GtpSession::SetUp(const GtpWords& words, GtpAnswer* text) {
-    if (words.count != 2 || std::strlen(words.word[0]) != kSquareCount ||
-        std::strlen(words.word[1]) != 1) {
+    // The line the solve tool reads, its two words put back together.
+    char line[kSquareCount + 3];
+    const size_t squares = std::strlen(words.word[0]);
+    const size_t side = std::strlen(words.word[1]);
+    PositionLine position;
+    PositionLineFault fault;
+    if (squares + 1 + side >= sizeof line) {
         text->Append(kSyntaxError);
         return false;
     }
-    // The line the solve tool reads: a1, b1, ... h1, a2, ... h8.
+    std::memcpy(line, words.word[0], squares);
+    line[squares] = ' ';
+    std::memcpy(line + squares + 1, words.word[1], side);
+    if (!ReadPositionLine(line, squares + 1 + side, &position, &fault)) {
+        text->Append(kSyntaxError);
+        return false;
+    }
+    const uint64_t black = position.blackToMove ? position.board.player : position.board.opponent;
+    const uint64_t white = position.blackToMove ? position.board.opponent : position.board.player;
     Disc cells[kSquareCount];
     for (int32_t square = 0; square < kSquareCount; ++square) {
-        const char c = words.word[0][square];
-        if (c == 'X' || c == 'x' || c == '*') {
-            cells[square] = BLACK;
-        } else if (c == 'O' || c == 'o') {
-            cells[square] = WHITE;
-        } else if (c == '-' || c == '.') {
-            cells[square] = EMPTY;
-        } else {
-            text->Append(kSyntaxError);
-            return false;
-        }
+        cells[square] = (black & Bit(square)) != 0   ? BLACK
+                        : (white & Bit(square)) != 0 ? WHITE
+                                                     : EMPTY;
     }
-    const char side = words.word[1][0];
-    if (side != 'X' && side != 'x' && side != 'O' && side != 'o') {
-        text->Append(kSyntaxError);
+    if (!game_.SetUp(cells)) {
+        text->Append(kOutOfMemory);
         return false;
     }
-    ClearGame();
-    for (int32_t square = 0; square < kSquareCount; ++square) {
-        board_.cells[Board::Index(square % kBoardSize, square / kBoardSize)] = cells[square];
-    }
-    toMove_ = side == 'X' || side == 'x' ? BLACK : WHITE;
+    toMove_ = position.blackToMove ? BLACK : WHITE;
     return true;
 }
 
 void GtpSession::ClearGame() {
-    board_.Reset();
-    history_.Clear();
+    game_.Reset();
     toMove_ = BLACK;
 }

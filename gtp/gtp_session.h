@@ -4,23 +4,15 @@
 #include <cstdint>
 
 #include "ai/ai_registry.h"
-#include "engine/board.h"
-#include "engine/move_history.h"
 #include "engine/types.h"
+#include "game/game_data.h"
 #include "gtp/gtp_answer.h"
+#include "gtp/gtp_words.h"
 #include "gtp/move_clock.h"
 
-// The words of one command line after its id, at most kMaxWords of them.
-struct GtpWords {
-    static constexpr int kMaxWords = 8;
-    int count = 0;
-    bool tooMany = false;
-    const char* word[kMaxWords] = {};
-};
-
-// One game of the protocol: the engine's board with the moves and passes
-// played on it, a computer player of the catalogue that finds the moves of
-// genmove, and a clock for each colour. Every command gets an answer; none
+// One game of the protocol: the game's board and history, a computer player
+// of the catalogue that finds the moves of genmove, and a clock for each
+// colour. Every command gets an answer; none
 // ends the session but quit.
 class GtpSession {
   public:
@@ -30,8 +22,11 @@ class GtpSession {
     GtpSession(const GtpSession&) = delete;
     GtpSession& operator=(const GtpSession&) = delete;
 
-    // False when the catalogue or its computer player could not be made.
-    bool IsReady() const { return player_ != nullptr; }
+    // False when the game, the catalogue or its computer player could not be
+    // made.
+    bool IsReady() const {
+        return player_ != nullptr && game_.board != nullptr && game_.history != nullptr;
+    }
 
     // The whole answer to one cleaned command line (see CommandReader), the
     // ending empty line included; a line that was too long is refused. The
@@ -39,9 +34,11 @@ class GtpSession {
     void Answer(char* line, bool tooLong, GtpAnswer* answer);
     bool QuitRequested() const { return quit_; }
 
-    // The commands, one table that answers them and lists them.
+    // The commands, one table that answers them and lists them. A command
+    // is answered only with its number of arguments.
     struct Command {
         const char* name;
+        int arguments;
         bool (GtpSession::*run)(const GtpWords& words, GtpAnswer* text);
     };
 
@@ -74,8 +71,7 @@ class GtpSession {
 
     static const Command kCommands[];
 
-    Board board_;
-    MoveHistory history_;
+    GameData game_;
     AIRegistry registry_;
     AIPlayer* player_ = nullptr;
     MoveClock clocks_[2];

@@ -14,7 +14,7 @@
 #include "tools/greedy_ai.h"
 #include "tools/match_game.h"
 #include "tools/match_options.h"
-#include "tools/position_line.h"
+#include "ai/search/position_line.h"
 #include "tools/tool_platform.h"
 #include "tools/tool_status.h"
 #include "tools/two_ply_ai.h"

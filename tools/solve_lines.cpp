@@ -13,7 +13,7 @@
 #include "ai/search/solver_team.h"
 #include "tools/line_reader.h"
 #include "tools/plain_solver.h"
-#include "tools/position_line.h"
+#include "ai/search/position_line.h"
 #include "tools/tool_status.h"
 
 namespace {

@@ -49,6 +49,8 @@ TEST(MatchAlloc, GameDataWithoutItsPartsRefusesEverything) {
         EXPECT_FALSE(data.PlayOrPass(nullptr, BLACK));
         EXPECT_FALSE(data.UndoLast());
         EXPECT_FALSE(data.RedoNext());
+        const Disc squares[kSquareCount] = {};
+        EXPECT_FALSE(data.SetUp(squares));
     }
 }
 

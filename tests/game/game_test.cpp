@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game_data.h"
 #include "tests/support/board_text.h"
 #include "tests/support/openings.h"
 #include "tests/support/recording_player.h"
@@ -237,6 +238,31 @@ TEST_F(GameTest, StopKeepsTheFinalBoardUntilTheNextStart) {
     Board start;
     EXPECT_EQ(BoardText(game.GetBoard()), BoardText(&start));
     EXPECT_EQ(game.GetHistory()->GetCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The squares come a1, b1, ..., h1, a2, ...: row by row, as the set-up line
+// writes them; the history starts empty, with nothing to undo.
+TEST(GameData, SetUpPlacesTheSquaresRowByRowOnAnEmptyHistory) {
+    GameData data;
+    const Position d3{3, 2};
+    ASSERT_TRUE(data.PlayOrPass(&d3, BLACK));
+    Disc squares[kSquareCount] = {};
+    squares[0] = WHITE;  // a1
+    squares[1] = BLACK;  // b1
+    squares[8] = BLACK;  // a2
+    ASSERT_TRUE(data.SetUp(squares));
+    EXPECT_EQ(BoardText(data.board),
+              "ox......\n"
+              "x.......\n"
+              "........\n........\n........\n........\n........\n........\n");
+    EXPECT_EQ(data.history->GetCount(), 0u);
+    EXPECT_FALSE(data.UndoLast());
+    const Position c1{2, 0};
+    EXPECT_TRUE(data.PlayOrPass(&c1, WHITE));
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ const Script kScripts[] = {
          "final_score\n",
      "= \n\n= 0\n\n= C1\n\n= pass\n\n= pass\n\n= pass\n\n= W+3\n\n= \n\n= \n\n= \n\n"
      "= \n\n= W+3\n\n= \n\n= \n\n= 0\n\n"},
+    {"* is black for the side to move too, as for a square",
+     "sorvelt-setup " + kCornerLine + " *\nshowboard\n",
+     "= \n\n= \n  A B C D E F G H\n1 O X . . . . . .\n2 . . . . . . . .\n3 . . . . . . . .\n"
+     "4 . . . . . . . .\n5 . . . . . . . .\n6 . . . . . . . .\n7 . . . . . . . .\n"
+     "8 . . . . . . . .\nX 1, O 1, X to move\n\n"},
     {"set-up lines that are refused",
      "sorvelt-setup " + kCornerLine + "\nsorvelt-setup " + kCornerLine.substr(1) +
          " X\nsorvelt-setup " + kCornerLine + " Z\nsorvelt-setup " + "Q" + kCornerLine.substr(1) +
@@ -90,6 +95,27 @@ TEST(GtpSession, AnswersEveryScriptByteForByte) {
         ASSERT_TRUE(session.IsReady());
         EXPECT_EQ(AnswerAll(&session, script.input), script.output) << script.what;
     }
+}
+
+// No command takes four arguments: each is refused with them, before it
+// does anything (quit included), and the board stays at the start.
+TEST(GtpSession, RefusesEveryCommandWithAWrongNumberOfArguments) {
+    GtpSession session;
+    ASSERT_TRUE(session.IsReady());
+    std::string names = AnswerAll(&session, "list_commands\n");
+    ASSERT_EQ(names.substr(0, 2), "= ");
+    names = names.substr(2, names.size() - 4) + "\n";
+    int commands = 0;
+    for (size_t begin = 0, end = 0; (end = names.find('\n', begin)) != std::string::npos;
+         begin = end + 1) {
+        const std::string name = names.substr(begin, end - begin);
+        bool quit = false;
+        EXPECT_EQ(AnswerAll(&session, name + " 1 b d3 8\n", &quit), "? syntax error\n\n") << name;
+        EXPECT_FALSE(quit) << name;
+        ++commands;
+    }
+    EXPECT_EQ(commands, 20);
+    EXPECT_EQ(AnswerAll(&session, "showboard\n"), "= \n" + kStartRows + "X 2, O 2, X to move\n\n");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ai/search/position_line.h"
 #include "tests/support/byte_stream.h"
-#include "tools/position_line.h"
 
 namespace {
 
@@ -29,41 +29,6 @@ Solved SolveText(const std::string& input, TranspositionTable* table, const Solv
 
 // Black to move takes b1 with c1 and wipes white out.
 const std::string kWipeOut = "XO-------------------------------------------------------------- X";
-
-TEST(PositionLine, ReadsBothSpellingsAndTheSideToMove) {
-    PositionLine p;
-    std::string error;
-    ASSERT_TRUE(ParsePositionLine(kWipeOut + "\r", &p, &error)) << error;
-    EXPECT_TRUE(p.blackToMove);
-    EXPECT_EQ(p.board.player, Bit(0));
-    EXPECT_EQ(p.board.opponent, Bit(1));
-    std::string other = "*O" + std::string(61, '.') + "o O";
-    ASSERT_TRUE(ParsePositionLine(other, &p, &error)) << error;
-    EXPECT_FALSE(p.blackToMove);
-    EXPECT_EQ(p.board.player, Bit(1) | Bit(63));
-    EXPECT_EQ(p.board.opponent, Bit(0));
-    EXPECT_EQ(FormatPositionLine(p), "XO" + std::string(61, '-') + "O O");
-}
-
-TEST(PositionLine, SaysWhatIsWrong) {
-    const struct {
-        std::string line;
-        const char* says;
-    } table[] = {
-        {kWipeOut.substr(0, 63), "only 63 squares"},
-        {"XZ" + kWipeOut.substr(2), "square 2 is 'Z'"},
-        {kWipeOut.substr(0, 64), "followed by a space and the side to move"},
-        {kWipeOut.substr(0, 64) + "X", "followed by a space"},
-        {kWipeOut.substr(0, 64) + " B", "the side to move is 'B'"},
-        {kWipeOut + " X", "followed by a space and the side to move"},
-    };
-    for (const auto& row : table) {
-        PositionLine p;
-        std::string error;
-        EXPECT_FALSE(ParsePositionLine(row.line, &p, &error)) << row.line;
-        EXPECT_NE(error.find(row.says), std::string::npos) << error;
-    }
-}
 
 TEST(SolveLines, AMalformedLineIsReportedAndTheOthersSolved) {
     TranspositionTable table;
