@@ -10,12 +10,12 @@
 #include "ai/search/evaluation.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/pattern_weights.h"
+#include "ai/search/position_line.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
-#include "ai/search/position_line.h"
 
 namespace {
 

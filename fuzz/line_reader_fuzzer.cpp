@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/line_reader.h"
 #include "ai/search/position_line.h"
+#include "tools/line_reader.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <string>
 
 #include "ai/random_ai.h"
+#include "ai/search/position_line.h"
 #include "ai/search_ai.h"
 #include "ai/search_levels.h"
 #include "tools/greedy_ai.h"
 #include "tools/match_game.h"
 #include "tools/match_options.h"
-#include "ai/search/position_line.h"
 #include "tools/tool_platform.h"
 #include "tools/tool_status.h"
 #include "tools/two_ply_ai.h"

@@ -8,12 +8,12 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
+#include "ai/search/position_line.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
 #include "tools/line_reader.h"
 #include "tools/plain_solver.h"
-#include "ai/search/position_line.h"
 #include "tools/tool_status.h"
 
 namespace {
