@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "console/exit_status.h"
+#include "console/failure_message.h"
 #include "console/messages.h"
 #include "engine/board.h"
 

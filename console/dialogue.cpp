@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "console/console_streams.h"
-#include "console/exit_status.h"
+#include "console/failure_message.h"
 #include "console/messages.h"
 #include "console/undo_redo.h"
 #include "game/i_sorvelt_system.h"

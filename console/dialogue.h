@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "console/exit_status.h"
+#include "console/failure_message.h"
 #include "game/i_sorvelt_system.h"
 
 // The whole dialogue of one run: from the first menu to the final screen,

@@ -2,7 +2,7 @@
 // on standard input and output. Arguments are ignored.
 #include <cstdio>
 
-#include "console/exit_status.h"
+#include "game/exit_status.h"
 #include "gtp/command_reader.h"
 #include "gtp/gtp_answer.h"
 #include "gtp/gtp_session.h"

@@ -1,4 +1,4 @@
-#include "console/exit_status.h"
+#include "console/failure_message.h"
 
 namespace {
 
