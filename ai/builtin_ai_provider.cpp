@@ -1,8 +1,5 @@
 #include "ai/builtin_ai_provider.h"
 
-#include <cstring>
-#include <new>
-
 #include "ai/random_ai.h"
 
 const AITableEntry BuiltinAITable[] = {
@@ -10,34 +7,7 @@ const AITableEntry BuiltinAITable[] = {
 };
 const size_t BuiltinAITableSize = sizeof(BuiltinAITable) / sizeof(BuiltinAITable[0]);
 
-IAIInfo* CreateInfoListFromTable(IAIProvider* owner, const AITableEntry* table, size_t rows) {
-    AIInfo* head = nullptr;
-    for (size_t i = 0; i < rows; ++i) {
-        AIInfo* info = new (std::nothrow) AIInfo();
-        if (info == nullptr) {
-            // Out of memory: offer the entries made so far.
-            break;
-        }
-        info->SetName(table[i].name);
-        info->SetDescription(table[i].description);
-        info->provider = owner;
-        if (head == nullptr) {
-            head = info;
-        } else {
-            head->Append(info);
-        }
-    }
-    return head;
-}
-
-AIPlayer* CreateAIFromTable(const AITableEntry* table, size_t rows, const char* name) {
-    if (name == nullptr) {
-        return nullptr;
-    }
-    for (size_t i = 0; i < rows; ++i) {
-        if (std::strcmp(table[i].name, name) == 0) {
-            return table[i].create();
-        }
-    }
-    return nullptr;
+const AITableEntry* BuiltinAIRows(size_t* rows) {
+    *rows = BuiltinAITableSize;
+    return BuiltinAITable;
 }

@@ -3,25 +3,14 @@
 
 #include <cstddef>
 
-#include "ai/ai_provider.h"
+#include "ai/table_ai_provider.h"
 
 extern const AITableEntry BuiltinAITable[];
 extern const size_t BuiltinAITableSize;
 
-// What a provider over a static table does: list the rows in order as entries
-// of `owner`, and create the AI of the first row whose name equals `name`.
-IAIInfo* CreateInfoListFromTable(IAIProvider* owner, const AITableEntry* table, size_t rows);
-AIPlayer* CreateAIFromTable(const AITableEntry* table, size_t rows, const char* name);
+const AITableEntry* BuiltinAIRows(size_t* rows);
 
 // Offers the AIs built into the program.
-class BuiltinAIProvider : public IAIProvider {
-  public:
-    IAIInfo* CreateInfoList() override {
-        return CreateInfoListFromTable(this, BuiltinAITable, BuiltinAITableSize);
-    }
-    AIPlayer* CreateAI(const char* name) override {
-        return CreateAIFromTable(BuiltinAITable, BuiltinAITableSize, name);
-    }
-};
+class BuiltinAIProvider final : public TableAIProvider<BuiltinAIRows> {};
 
 #endif

@@ -1,18 +1,10 @@
 #ifndef SORVELT_AI_SEARCH_AI_PROVIDER_H
 #define SORVELT_AI_SEARCH_AI_PROVIDER_H
 
-#include <cstddef>
+#include "ai/search_levels.h"
+#include "ai/table_ai_provider.h"
 
-#include "ai/ai_provider.h"
-
-extern const AITableEntry SearchAITable[];
-extern const size_t SearchAITableSize;
-
-// Offers the search player.
-class SearchAIProvider : public IAIProvider {
-  public:
-    IAIInfo* CreateInfoList() override;
-    AIPlayer* CreateAI(const char* name) override;
-};
+// Offers the search player, a catalogue row for each level of its ladder.
+class SearchAIProvider final : public TableAIProvider<SearchLevelRows> {};
 
 #endif

@@ -1,29 +1,53 @@
 #include "ai/search_levels.h"
 
+#include <array>
 #include <new>
+#include <utility>
 
 namespace {
 
-// Depth, exact from how many empty squares, and the share of unsearched
-// moves; every level keeps the clock of a move as its limit, so that a slow
-// machine only makes the fixed depths shallower. docs/training.md has the
-// matches that placed them.
+// A level's catalogue row; its depth, exact from how many empty squares, and
+// the share of unsearched moves. Every level keeps the clock of a move as its
+// limit, so that a slow machine only makes the fixed depths shallower.
+// docs/training.md has the matches that placed them.
 struct Level {
+    const char* name;
+    const char* description;
     int maxDepth;
     int exactEmpties;
     int blunderPercent;
 };
 
-constexpr Level kLevels[kSearchLevels] = {
-    {1, 0, 97}, {1, 0, 0}, {3, 10, 0}, {5, 12, 0}, {7, 14, 0}, {60, kExactSolveEmpties, 0},
+// A new level is a new row.
+constexpr Level kLevels[] = {
+    {"Search Lv1", "Beginner: plays almost any square, now and then looking one move ahead.", 1, 0,
+     97},
+    {"Search Lv2", "Novice: looks one move ahead.", 1, 0, 0},
+    {"Search Lv3", "Casual: looks three moves ahead.", 3, 10, 0},
+    {"Search Lv4", "Club: looks five moves ahead, exact in the last 12 squares.", 5, 12, 0},
+    {"Search Lv5", "Strong: looks seven moves ahead, exact in the last 14 squares.", 7, 14, 0},
+    {"Search Lv6", "Expert: alpha-beta search, about a second a move.", 60, kExactSolveEmpties, 0},
 };
+constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
 template <int L>
 AIPlayer* CreateLevel() {
     return new (std::nothrow) SearchAI(SearchLevelSettings(L));
 }
 
+// One catalogue row a level, each with the creation function of its own.
+template <size_t... I>
+constexpr std::array<AITableEntry, sizeof...(I)> CatalogueRows(std::index_sequence<I...>) {
+    return {{AITableEntry{kLevels[I].name, CreateLevel<static_cast<int>(I) + 1>,
+                          kLevels[I].description}...}};
+}
+
+constexpr std::array<AITableEntry, kLevelCount> kRows =
+    CatalogueRows(std::make_index_sequence<kLevelCount>());
+
 }  // namespace
+
+const int kSearchLevels = kLevelCount;
 
 SearchSettings SearchLevelSettings(int level) {
     SearchSettings s;
@@ -37,21 +61,7 @@ SearchSettings SearchLevelSettings(int level) {
     return s;
 }
 
-AIPlayer* CreateSearchLv1() {
-    return CreateLevel<1>();
-}
-AIPlayer* CreateSearchLv2() {
-    return CreateLevel<2>();
-}
-AIPlayer* CreateSearchLv3() {
-    return CreateLevel<3>();
-}
-AIPlayer* CreateSearchLv4() {
-    return CreateLevel<4>();
-}
-AIPlayer* CreateSearchLv5() {
-    return CreateLevel<5>();
-}
-AIPlayer* CreateSearchLv6() {
-    return CreateLevel<kSearchLevels>();
+const AITableEntry* SearchLevelRows(size_t* rows) {
+    *rows = kRows.size();
+    return kRows.data();
 }
