@@ -21,19 +21,29 @@ Msg Glyph(IBoard* board, const Position* pos, Disc disc) {
 
 }  // namespace
 
-void PrintBoard(FILE* out, IBoard* board, Disc disc) {
-    std::fputs(Text(Msg::kBoardHeader), out);
+void DrawBoard(BoardSink* sink, IBoard* board, Disc disc) {
+    sink->Put(Msg::kBoardHeader);
     for (int32_t y = 0; y < kBoardSize; ++y) {
-        if (std::ferror(out)) {
+        if (sink->Failed()) {
             return;  // the caller reports the failed write; no retries
         }
-        std::fputs(Text(kRowLabels[y]), out);
+        sink->Put(kRowLabels[y]);
         for (int32_t x = 0; x < kBoardSize; ++x) {
             const Position pos{x, y};
-            std::fputs(Text(Glyph(board, &pos, disc)), out);
+            sink->Put(Glyph(board, &pos, disc));
         }
-        std::fputs(Text(Msg::kRowEnd), out);
+        sink->Put(Msg::kRowEnd);
     }
+}
+
+void PrintBoard(FILE* out, IBoard* board, Disc disc) {
+    struct StreamSink final : BoardSink {
+        explicit StreamSink(FILE* stream) : out(stream) {}
+        void Put(Msg text) override { std::fputs(Text(text), out); }
+        bool Failed() override { return std::ferror(out) != 0; }
+        FILE* out;
+    } sink(out);
+    DrawBoard(&sink, board, disc);
 }
 
 void PrintBoard(IBoard* board, Disc disc) {

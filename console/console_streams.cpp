@@ -16,16 +16,43 @@ void ReportStreamFailure(FILE* err, ExitStatus status, int error) {
 }
 
 void ConsoleStreams::Write(Msg id) {
-    if (!std::ferror(out_)) {
-        std::fputs(Text(id), out_);
-        KeepWriteError();
+    if (std::ferror(out_)) {
+        return;
     }
+    if (padDiscs_) {
+        WritePadded(Text(id), std::strlen(Text(id)));
+    } else {
+        std::fputs(Text(id), out_);
+    }
+    KeepWriteError();
 }
 
 void ConsoleStreams::WriteBoard(IBoard* board, Disc colour) {
-    if (!std::ferror(out_)) {
+    if (std::ferror(out_)) {
+        return;
+    }
+    if (!padDiscs_) {
         PrintBoard(out_, board, colour);
         KeepWriteError();
+        return;
+    }
+    struct PaddedSink final : BoardSink {
+        explicit PaddedSink(ConsoleStreams* s) : streams(s) {}
+        void Put(Msg text) override { streams->WritePadded(Text(text), std::strlen(Text(text))); }
+        bool Failed() override { return std::ferror(streams->out_) != 0; }
+        ConsoleStreams* streams;
+    } sink(this);
+    DrawBoard(&sink, board, colour);
+    KeepWriteError();
+}
+
+void ConsoleStreams::WritePadded(const char* text, size_t size) {
+    char padded[DiscPadding::Room(kLongestFormatted)];
+    while (size > 0) {
+        const size_t piece = size < kLongestFormatted ? size : kLongestFormatted;
+        std::fwrite(padded, 1, padding_.Append(text, piece, padded), out_);
+        text += piece;
+        size -= piece;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "console/disc_padding.h"
 #include "console/failure_message.h"
 #include "console/messages.h"
 #include "engine/board.h"
@@ -24,23 +25,26 @@ class ConsoleStreams {
   public:
     ConsoleStreams(FILE* in, FILE* out, FILE* err) : in_(in), out_(out), err_(err) {}
 
+    // From now on every disc written has a space behind it (DiscPadding), for
+    // a console that draws discs one column wide.
+    void PadDiscs() { padDiscs_ = true; }
+
     void Write(Msg id);
     template <typename... Args>
     void Write(Msg id, Args... args) {
-        if (!std::ferror(out_)) {
-            std::fprintf(out_, Text(id), args...);
-            KeepWriteError();
+        if (std::ferror(out_)) {
+            return;
         }
+        if (padDiscs_) {
+            char text[kLongestFormatted + 1];
+            const int n = std::snprintf(text, sizeof text, Text(id), args...);
+            WritePadded(text, n < 0 ? 0 : static_cast<size_t>(n));
+        } else {
+            std::fprintf(out_, Text(id), args...);
+        }
+        KeepWriteError();
     }
     void WriteBoard(IBoard* board, Disc colour);
-    // Lets `write` write to the output even after a failed write (it may act
-    // as well as write), keeping the reason of a failure; returns its result.
-    template <typename Writer>
-    bool WriteWith(Writer write) {
-        const bool result = write(out_);
-        KeepWriteError();
-        return result;
-    }
 
     // True when everything written so far has reached the output; otherwise
     // the output is lost, which is reported once.
@@ -53,6 +57,10 @@ class ConsoleStreams {
     void ReportReadError() const;
 
   private:
+    // The longest message with its numbers and names filled in, and more.
+    static constexpr size_t kLongestFormatted = 511;
+
+    void WritePadded(const char* text, size_t size);
     void KeepWriteError();
     void Report(ExitStatus status, int error) const;
 
@@ -62,6 +70,8 @@ class ConsoleStreams {
     int writeError_ = 0;
     int readError_ = 0;
     bool outputLost_ = false;
+    bool padDiscs_ = false;
+    DiscPadding padding_;
 };
 
 // The one line on `err` that says why a run ended with a failed output or

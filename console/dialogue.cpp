@@ -17,8 +17,12 @@ constexpr int32_t kLineSize = 16;
 // it leaves the exit status in status_.
 class Dialogue {
   public:
-    Dialogue(FILE* in, FILE* out, FILE* err, ISorveltSystem* system)
-        : streams_(in, out, err), system_(system) {}
+    Dialogue(FILE* in, FILE* out, FILE* err, ISorveltSystem* system, bool padDiscs)
+        : streams_(in, out, err), system_(system) {
+        if (padDiscs) {
+            streams_.PadDiscs();
+        }
+    }
 
     int Run() {
         if (Start() && ChooseSeats() && BeginMatch()) {
@@ -77,8 +81,12 @@ class Dialogue {
     }
     // True when the answer was u or r, carried out and answered.
     bool UndoOrRedo() {
-        return streams_.WriteWith(
-            [this](FILE* out) { return HandleUndoRedoCommand(out, system_, line_); });
+        Msg said = Msg::kCount;
+        if (!CarryOutUndoRedo(system_, line_, &said)) {
+            return false;
+        }
+        Say(said);
+        return true;
     }
     void CountDiscs() { board_->CountDiscs(&blackCount_, &whiteCount_); }
 
@@ -287,7 +295,7 @@ bool Dialogue::FinalScreen() {
 
 }  // namespace
 
-int RunDialogue(FILE* in, FILE* out, FILE* err) {
+int RunDialogue(FILE* in, FILE* out, FILE* err, bool padDiscs) {
     ISorveltSystem* system = CreateSorveltSystem();
     if (system == nullptr) {
         std::fputs(Text(FailureMessage(kCreateFailed)), out);
@@ -297,11 +305,11 @@ int RunDialogue(FILE* in, FILE* out, FILE* err) {
         }
         return kCreateFailed;
     }
-    return RunDialogueWith(in, out, system, err);
+    return RunDialogueWith(in, out, system, err, padDiscs);
 }
 
-int RunDialogueWith(FILE* in, FILE* out, ISorveltSystem* system, FILE* err) {
-    const int status = Dialogue(in, out, err, system).Run();
+int RunDialogueWith(FILE* in, FILE* out, ISorveltSystem* system, FILE* err, bool padDiscs) {
+    const int status = Dialogue(in, out, err, system, padDiscs).Run();
     delete system;
     return status;
 }

@@ -5,8 +5,8 @@
 #include "console/platform.h"
 
 int main() {
-    BeginConsoleRun();
-    const int status = RunDialogue(stdin, stdout);
+    const bool padDiscs = BeginConsoleRun();
+    const int status = RunDialogue(stdin, stdout, stderr, padDiscs);
     EndConsoleRun();
     return status;
 }

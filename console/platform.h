@@ -4,8 +4,10 @@
 // What the operating system needs around one run of the dialogue. Each
 // system has its own file; nothing else in the program tells them apart.
 
-// Prepares the process and its standard streams before the first prompt.
-void BeginConsoleRun();
+// Prepares the process and its standard streams before the first prompt;
+// true when the console draws the discs one column wide, so that the
+// dialogue must pad them.
+bool BeginConsoleRun();
 
 // Puts back what BeginConsoleRun changed outside the process; safe to call
 // on every way out.

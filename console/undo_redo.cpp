@@ -2,16 +2,25 @@
 
 #include "console/messages.h"
 
-bool HandleUndoRedoCommand(FILE* out, ISorveltSystem* system, const char* line) {
+bool CarryOutUndoRedo(ISorveltSystem* system, const char* line, Msg* said) {
     if (line[0] == 'u') {
-        std::fputs(Text(system->Undo() ? Msg::kUndoDone : Msg::kUndoFailed), out);
+        *said = system->Undo() ? Msg::kUndoDone : Msg::kUndoFailed;
         return true;
     }
     if (line[0] == 'r') {
-        std::fputs(Text(system->Redo() ? Msg::kRedoDone : Msg::kRedoFailed), out);
+        *said = system->Redo() ? Msg::kRedoDone : Msg::kRedoFailed;
         return true;
     }
     return false;
+}
+
+bool HandleUndoRedoCommand(FILE* out, ISorveltSystem* system, const char* line) {
+    Msg said = Msg::kCount;
+    if (!CarryOutUndoRedo(system, line, &said)) {
+        return false;
+    }
+    std::fputs(Text(said), out);
+    return true;
 }
 
 bool HandleUndoRedoCommand(ISorveltSystem* system, const char* line) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "console/dialogue.h"
+#include "tests/support/byte_stream.h"
 #include "tests/support/cp932.h"
 
 namespace {
@@ -55,6 +57,26 @@ TEST(DiscPadding, ALeadByteWaitsForItsSecondAndTheEndLetsItGo) {
     ASSERT_EQ(padding.Finish(out), 1u);
     EXPECT_EQ(out[0], '\x81');
     EXPECT_EQ(padding.Finish(out), 0u);
+}
+
+// The dialogue padded by its streams writes exactly the bytes of the dialogue
+// unpadded with the padding run over them: the menus, every board, the counts
+// and the final screen of a whole game of two people.
+TEST(DiscPadding, TheDialoguePaddedByItsStreamsIsTheDialoguePaddedAfterwards) {
+    const std::string game = "3\nc4\nc3\nc2\nb4\na5\nf4\ng4\nc5\nd6\n\n";
+    std::string dialogue[2];
+    int status[2] = {-1, -1};
+    for (int padded = 0; padded < 2; ++padded) {
+        FILE* in = InputStream(game);
+        dialogue[padded] = Capture([&](FILE* out) {
+            Capture([&](FILE* err) { status[padded] = RunDialogue(in, out, err, padded == 1); });
+        });
+        std::fclose(in);
+    }
+    EXPECT_EQ(status[0], 0);
+    EXPECT_EQ(status[1], 0);
+    EXPECT_NE(dialogue[1], dialogue[0]);
+    EXPECT_EQ(dialogue[1], Padded(dialogue[0], dialogue[0].size() / 2));
 }
 
 }  // namespace

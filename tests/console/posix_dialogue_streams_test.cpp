@@ -74,7 +74,7 @@ TEST(PosixConsoleStreams, WritesStopAtTheFirstFailureWhichOneFlushReports) {
     sink.limit = 10;
     FILE* out = sink.Open();
     std::setvbuf(out, nullptr, _IONBF, 0);  // each write tried goes to the sink
-    bool acted = false;
+    Board board;
     const std::string errors = Capture([&](FILE* err) {
         ConsoleStreams streams(stdin, out, err);
         streams.Write(Msg::kMenuHeading);  // longer than the sink takes
@@ -82,15 +82,17 @@ TEST(PosixConsoleStreams, WritesStopAtTheFirstFailureWhichOneFlushReports) {
         EXPECT_FALSE(streams.OutputLost());
         EXPECT_FALSE(streams.Flush());
         EXPECT_TRUE(streams.OutputLost());
-        // Nothing more is tried, but an act that writes is still carried out.
+        // Nothing more is tried, padded or not.
         const int tried = sink.triedAgain;
         streams.Write(Msg::kBadSquare);
         streams.Write(Msg::kCounts, 2, 2);
+        streams.WriteBoard(&board, BLACK);
+        streams.PadDiscs();
+        streams.Write(Msg::kCounts, 2, 2);
+        streams.WriteBoard(&board, BLACK);
         EXPECT_EQ(sink.triedAgain, tried);
-        EXPECT_TRUE(streams.WriteWith([&](FILE*) { return acted = true; }));
         EXPECT_FALSE(streams.Flush());
     });
-    EXPECT_TRUE(acted);
     EXPECT_EQ(Cp932ToUtf8(errors), "出力に失敗しました (No space left on device)\n");
     std::fclose(out);
 }
