@@ -24,6 +24,12 @@ constexpr const char* kPassWord = "pass";
 constexpr const char* kGameName = "Othello";
 constexpr const char* kUnsupportedGame = "unsupported game";
 
+// The answer's text is why the command is refused.
+bool Refuse(GtpAnswer* text, const char* why) {
+    text->Append(why);
+    return false;
+}
+
 void AppendVertex(const Position& pos, GtpAnswer* text) {
     text->Append(static_cast<char>('A' + pos.x));
     text->Append(static_cast<char>(kFirstRow + pos.y));
@@ -174,12 +180,10 @@ bool GtpSession::Quit(const GtpWords&, GtpAnswer*) {
 bool GtpSession::BoardSize(const GtpWords& words, GtpAnswer* text) {
     int64_t size = 0;
     if (!ParseCount(words.word[0], INT32_MAX, &size)) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
     if (size != kBoardSize) {
-        text->Append(kUnacceptableSize);
-        return false;
+        return Refuse(text, kUnacceptableSize);
     }
     ClearGame();
     return true;
@@ -192,8 +196,7 @@ bool GtpSession::ClearBoard(const GtpWords&, GtpAnswer*) {
 
 bool GtpSession::Komi(const GtpWords& words, GtpAnswer* text) {
     if (!IsDecimal(words.word[0])) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
     return true;
 }
@@ -203,8 +206,7 @@ bool GtpSession::Play(const GtpWords& words, GtpAnswer* text) {
     Position pos;
     bool isPass = false;
     if (!ParseColour(words.word[0], &colour) || !ParseVertex(words.word[1], &pos, &isPass)) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
     return PlayChecked(colour, isPass ? nullptr : &pos, text);
 }
@@ -212,8 +214,7 @@ bool GtpSession::Play(const GtpWords& words, GtpAnswer* text) {
 bool GtpSession::GenMove(const GtpWords& words, GtpAnswer* text) {
     Disc colour = EMPTY;
     if (!ParseColour(words.word[0], &colour)) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
     if (!game_.board->HasLegalMove(colour)) {
         if (!PlayChecked(colour, nullptr, text)) {
@@ -235,8 +236,7 @@ bool GtpSession::GenMove(const GtpWords& words, GtpAnswer* text) {
                     std::chrono::steady_clock::now() - start)
                     .count());
     if (isPass || !game_.board->CanPlace(&pos, colour)) {
-        text->Append(kNoMoveFound);
-        return false;
+        return Refuse(text, kNoMoveFound);
     }
     if (!PlayChecked(colour, &pos, text)) {
         return false;
@@ -249,12 +249,10 @@ bool GtpSession::PlayChecked(Disc colour, const Position* pos, GtpAnswer* text) 
     const bool legal =
         pos == nullptr ? !game_.board->HasLegalMove(colour) : game_.board->CanPlace(pos, colour);
     if (!legal) {
-        text->Append(kIllegalMove);
-        return false;
+        return Refuse(text, kIllegalMove);
     }
     if (!game_.PlayOrPass(pos, colour)) {
-        text->Append(kOutOfMemory);
-        return false;
+        return Refuse(text, kOutOfMemory);
     }
     toMove_ = Opponent(colour);
     return true;
@@ -265,8 +263,7 @@ bool GtpSession::Undo(const GtpWords&, GtpAnswer* text) {
     Disc mover = EMPTY;
     bool isPass = false;
     if (!game_.history->GetMove(&pos, &mover, &isPass, -1) || !game_.UndoLast()) {
-        text->Append(kCannotUndo);
-        return false;
+        return Refuse(text, kCannotUndo);
     }
     toMove_ = mover;
     return true;
@@ -317,8 +314,7 @@ bool GtpSession::TimeSettings(const GtpWords& words, GtpAnswer* text) {
     int64_t moves = 0;
     if (!ParseSeconds(words.word[0], &mainMicros) || !ParseSeconds(words.word[1], &byoYomiMicros) ||
         !ParseCount(words.word[2], kMaxSeconds, &moves)) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
     for (MoveClock& clock : clocks_) {
         clock.Set(mainMicros, byoYomiMicros, static_cast<int32_t>(moves));
@@ -332,8 +328,7 @@ bool GtpSession::TimeLeft(const GtpWords& words, GtpAnswer* text) {
     int64_t moves = 0;
     if (!ParseColour(words.word[0], &colour) || !ParseSeconds(words.word[1], &leftMicros) ||
         !ParseCount(words.word[2], kMaxSeconds, &moves)) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
     clocks_[colour == BLACK ? 0 : 1].SetLeft(leftMicros, static_cast<int32_t>(moves));
     return true;
@@ -347,8 +342,7 @@ bool GtpSession::ListGames(const GtpWords&, GtpAnswer* text) {
 bool GtpSession::SetGame(const GtpWords& words, GtpAnswer* text) {
     if (!EqualsIgnoringCase(words.word[0], "othello") &&
         !EqualsIgnoringCase(words.word[0], "reversi")) {
-        text->Append(kUnsupportedGame);
-        return false;
+        return Refuse(text, kUnsupportedGame);
     }
     return true;
 }
@@ -356,18 +350,15 @@ bool GtpSession::SetGame(const GtpWords& words, GtpAnswer* text) {
 bool GtpSession::ChoosePlayer(const GtpWords& words, GtpAnswer* text) {
     int64_t id = 0;
     if (!ParseCount(words.word[0], INT32_MAX, &id)) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
     const IAIInfo* entry = CatalogueEntry(registry_, id);
     if (entry == nullptr) {
-        text->Append(kNoSuchPlayer);
-        return false;
+        return Refuse(text, kNoSuchPlayer);
     }
     AIPlayer* chosen = registry_.CreateAIById(static_cast<int32_t>(id));
     if (chosen == nullptr) {
-        text->Append(kOutOfMemory);
-        return false;
+        return Refuse(text, kOutOfMemory);
     }
     delete player_;
     player_ = chosen;
@@ -383,18 +374,16 @@ bool GtpSession::SetUp(const GtpWords& words, GtpAnswer* text) {
     PositionLine position;
     PositionLineFault fault;
     if (squares + 1 + side >= sizeof line) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
     std::memcpy(line, words.word[0], squares);
     line[squares] = ' ';
     std::memcpy(line + squares + 1, words.word[1], side);
     if (!ReadPositionLine(line, squares + 1 + side, &position, &fault)) {
-        text->Append(kSyntaxError);
-        return false;
+        return Refuse(text, kSyntaxError);
     }
-    const uint64_t black = position.blackToMove ? position.board.player : position.board.opponent;
-    const uint64_t white = position.blackToMove ? position.board.opponent : position.board.player;
+    const uint64_t black = BlackDiscs(position);
+    const uint64_t white = WhiteDiscs(position);
     Disc cells[kSquareCount];
     for (int32_t square = 0; square < kSquareCount; ++square) {
         cells[square] = (black & Bit(square)) != 0   ? BLACK
@@ -402,8 +391,7 @@ bool GtpSession::SetUp(const GtpWords& words, GtpAnswer* text) {
                                                      : EMPTY;
     }
     if (!game_.SetUp(cells)) {
-        text->Append(kOutOfMemory);
-        return false;
+        return Refuse(text, kOutOfMemory);
     }
     toMove_ = position.blackToMove ? BLACK : WHITE;
     return true;

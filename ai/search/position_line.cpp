@@ -82,9 +82,17 @@ bool ParsePositionLine(const std::string& text, PositionLine* position, std::str
     return false;
 }
 
+uint64_t BlackDiscs(const PositionLine& position) {
+    return position.blackToMove ? position.board.player : position.board.opponent;
+}
+
+uint64_t WhiteDiscs(const PositionLine& position) {
+    return position.blackToMove ? position.board.opponent : position.board.player;
+}
+
 std::string FormatPositionLine(const PositionLine& position) {
-    const uint64_t black = position.blackToMove ? position.board.player : position.board.opponent;
-    const uint64_t white = position.blackToMove ? position.board.opponent : position.board.player;
+    const uint64_t black = BlackDiscs(position);
+    const uint64_t white = WhiteDiscs(position);
     std::string line;
     for (int s = 0; s < 64; ++s) {
         line += (black & Bit(s)) ? 'X' : (white & Bit(s)) ? 'O' : '-';

@@ -35,4 +35,8 @@ bool ParsePositionLine(const std::string& text, PositionLine* position, std::str
 
 std::string FormatPositionLine(const PositionLine& position);
 
+// The squares of each colour.
+uint64_t BlackDiscs(const PositionLine& position);
+uint64_t WhiteDiscs(const PositionLine& position);
+
 #endif
