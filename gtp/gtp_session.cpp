@@ -19,7 +19,6 @@ constexpr const char* kCannotUndo = "cannot undo";
 constexpr const char* kNoSuchPlayer = "no such player";
 constexpr const char* kNoMoveFound = "the computer player found no move";
 constexpr const char* kOutOfMemory = "out of memory";
-constexpr const char* kPassWord = "pass";
 // The game's name for boards that play several games (Quarry asks for it).
 constexpr const char* kGameName = "Othello";
 constexpr const char* kUnsupportedGame = "unsupported game";
@@ -220,7 +219,7 @@ bool GtpSession::GenMove(const GtpWords& words, GtpAnswer* text) {
         if (!PlayChecked(colour, nullptr, text)) {
             return false;
         }
-        text->Append(kPassWord);
+        text->Append(kPassVertex);
         return true;
     }
     MoveClock& clock = clocks_[colour == BLACK ? 0 : 1];

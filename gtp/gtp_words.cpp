@@ -65,7 +65,7 @@ bool ParseColour(const char* word, Disc* colour) {
 }
 
 bool ParseVertex(const char* word, Position* pos, bool* isPass) {
-    *isPass = EqualsIgnoringCase(word, "pass");
+    *isPass = EqualsIgnoringCase(word, kPassVertex);
     if (*isPass) {
         return true;
     }

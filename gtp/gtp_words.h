@@ -24,7 +24,8 @@ bool EqualsIgnoringCase(const char* word, const char* lowerCase);
 // b, w, black or white, in either case.
 bool ParseColour(const char* word, Disc* colour);
 
-// A square a1..h8 in either case; *isPass for "pass".
+// A square a1..h8 in either case; *isPass for kPassVertex.
+constexpr const char* kPassVertex = "pass";
 bool ParseVertex(const char* word, Position* pos, bool* isPass);
 
 // Digits only, at most `limit`.
