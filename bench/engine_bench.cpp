@@ -10,7 +10,7 @@
 #include "game/i_sorvelt_system.h"
 #include "tests/support/board_text.h"
 #include "tests/support/openings.h"
-#include "tools/perft.h"
+#include "tools/perft/perft.h"
 
 namespace {
 

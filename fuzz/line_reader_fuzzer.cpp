@@ -8,7 +8,7 @@
 #include <string>
 
 #include "ai/search/position_line.h"
-#include "tools/line_reader.h"
+#include "tools/solve/line_reader.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/posix_launch.h"
-#include "tools/tool_status.h"
+#include "tools/common/tool_status.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/match_options.h"
-#include "tools/option_numbers.h"
-#include "tools/solve_options.h"
+#include "tools/common/option_numbers.h"
+#include "tools/match/match_options.h"
+#include "tools/solve/solve_options.h"
 
 namespace {
 

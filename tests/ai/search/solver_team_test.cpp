@@ -10,7 +10,7 @@
 #include "ai/search/position_line.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
-#include "tools/plain_solver.h"
+#include "tools/solve/plain_solver.h"
 
 namespace {
 

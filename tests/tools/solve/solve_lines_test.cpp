@@ -1,0 +1,91 @@
+#include "tools/solve/solve_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "ai/search/position_line.h"
+#include "tests/support/byte_stream.h"
+
+namespace {
+
+struct Solved {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+Solved SolveText(const std::string& input, TranspositionTable* table, const SolveOptions& options) {
+    Solved solved;
+    FILE* in = InputStream(input);
+    solved.out = Capture([&](FILE* out) {
+        solved.err =
+            Capture([&](FILE* err) { solved.status = SolveLines(in, out, err, table, options); });
+    });
+    std::fclose(in);
+    return solved;
+}
+
+// Black to move takes b1 with c1 and wipes white out.
+const std::string kWipeOut = "XO-------------------------------------------------------------- X";
+
+TEST(SolveLines, AMalformedLineIsReportedAndTheOthersSolved) {
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(8));
+    SolveOptions options;
+    options.check = true;
+    const Solved run = SolveText("# a comment, then a blank line\n\n" + kWipeOut + "\n" +
+                                     kWipeOut.substr(0, 40) + "\n" + kWipeOut.substr(0, 65) + "O\n",
+                                 &table, options);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "line 4: only 40 squares; a position has 64\n");
+    const std::string& text = run.out;
+    EXPECT_EQ(text.rfind("line 3: 62 empties, X to move: best c1, score +3, ", 0), 0u) << text;
+    EXPECT_NE(text.find("\nline 5: 62 empties, O to move: best pass, score -3, "),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("plain alpha-beta +3"), std::string::npos) << text;
+    EXPECT_EQ(text.find("DISAGREES"), std::string::npos) << text;
+}
+
+TEST(SolveLines, EveryGoodLineGivesZero) {
+    const Solved run = SolveText(kWipeOut + "\n", nullptr, SolveOptions());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(SolveLines, WithSecondsAPositionTooBigForThemIsEstimatedAndMarked) {
+    // 35 moves for black and 36 empty squares: no solve ends in a tenth of a
+    // second.
+    const std::string manyMoves =
+        "--XX-----OXO--OO-XX---OX-X----OX-OXO--X--OXXXXO---O-OXO--------- X";
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(12));
+    SolveOptions options;
+    options.check = true;
+    options.seconds = 0.1;
+    const Solved run = SolveText(manyMoves + "\n" + kWipeOut + "\n", &table, options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    const size_t second = run.out.find("\nline 2: ");
+    ASSERT_NE(second, std::string::npos) << run.out;
+    const std::string first = run.out.substr(0, second);
+    EXPECT_EQ(first.rfind("line 1: 36 empties, X to move: best ", 0), 0u) << first;
+    EXPECT_NE(first.find(", estimate "), std::string::npos) << first;
+    EXPECT_NE(first.find(" (not exact: searched "), std::string::npos) << first;
+    EXPECT_EQ(first.find("plain alpha-beta"), std::string::npos) << first;
+    PositionLine position;
+    std::string error;
+    ASSERT_TRUE(ParsePositionLine(manyMoves, &position, &error));
+    const std::string best = first.substr(first.find("best ") + 5, 2);
+    const int square = (best[0] - 'a') + 8 * (best[1] - '1');
+    ASSERT_TRUE(square >= 0 && square < 64) << best;
+    EXPECT_NE(LegalMoves(position.board.player, position.board.opponent) & Bit(square), 0u) << best;
+    // A small one is solved in time, exactly, and checked.
+    const std::string rest = run.out.substr(second + 1);
+    EXPECT_EQ(rest.rfind("line 2: 62 empties, X to move: best c1, score +3, ", 0), 0u) << rest;
+    EXPECT_NE(rest.find("plain alpha-beta +3"), std::string::npos) << rest;
+}
+
+}  // namespace

@@ -1,0 +1,4 @@
+#include "tools/common/tool_platform.h"
+
+// A closed pipe is a failed write on Windows already.
+void PrepareToolOutput() {}

@@ -1,0 +1,56 @@
+// Solves positions exactly, one a line, from a file or standard input.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "ai/search/thread_pool.h"
+#include "ai/search/transposition_table.h"
+#include "tools/common/tool_platform.h"
+#include "tools/common/tool_status.h"
+#include "tools/solve/solve_lines.h"
+#include "tools/solve/solve_options.h"
+
+namespace {
+
+// 2^21 buckets of two entries: about 100 MB.
+constexpr int kTableBits = 21;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PrepareToolOutput();
+    SolveOptions options;
+    std::string error;
+    switch (ParseSolveOptions(argc, argv, &options, &error)) {
+        case SolveRequest::kHelp:
+            std::fputs(SolveUsage(), stdout);
+            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kToolDone : kToolWriteFailed;
+        case SolveRequest::kRefused:
+            std::fprintf(stderr, "solve: %s\n%s", error.c_str(), SolveUsage());
+            return kToolUsage;
+        case SolveRequest::kSolve:
+            break;
+    }
+    FILE* in = stdin;
+    if (options.path != nullptr) {
+        in = std::fopen(options.path, "rb");
+        if (in == nullptr) {
+            std::fprintf(stderr, "solve: cannot read %s: %s\n", options.path, std::strerror(errno));
+            return kToolUsage;
+        }
+    }
+    TranspositionTable table;
+    if (!table.Allocate(kTableBits)) {
+        std::fprintf(stderr, "solve: no memory for the table; solving without it\n");
+    }
+    // Threads the system refuses are no failure: the solve runs on fewer.
+    ThreadPool pool;
+    pool.Start(ThreadsWanted(options.threads) - 1);
+    const int status =
+        SolveLines(in, stdout, stderr, table.IsAllocated() ? &table : nullptr, options, &pool);
+    if (in != stdin) {
+        std::fclose(in);
+    }
+    return status;
+}

@@ -1,0 +1,26 @@
+#ifndef SORVELT_TOOLS_SOLVE_SOLVE_OPTIONS_H
+#define SORVELT_TOOLS_SOLVE_SOLVE_OPTIONS_H
+
+#include <string>
+
+// What the solve tool was asked to do. An option goes into this parser and
+// this struct alone; the loop over the lines reads it from here.
+struct SolveOptions {
+    bool check = false;          // solve again by plain alpha-beta
+    double seconds = 0;          // the most a position may take; 0: no limit
+    int threads = 0;             // the threads to solve on; 0: one a core
+    const char* path = nullptr;  // null: standard input
+};
+
+enum class SolveRequest {
+    kSolve,
+    kHelp,     // --help: the usage on standard output, status 0
+    kRefused,  // the reason is in *error
+};
+
+SolveRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std::string* error);
+
+// The usage text, every line ended.
+const char* SolveUsage();
+
+#endif

@@ -1,4 +1,0 @@
-#include "tools/tool_platform.h"
-
-// A closed pipe is a failed write on Windows already.
-void PrepareToolOutput() {}
