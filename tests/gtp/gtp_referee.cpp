@@ -1,6 +1,7 @@
 #include "tests/gtp/gtp_referee.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 #include "engine/board.h"
@@ -168,7 +169,10 @@ class Referee {
         if (micros / 1e6 > result_->longest[seat]) {
             result_->longest[seat] = micros / 1e6;
         }
-        if (game.clockSeconds > 0 && seats_[seat].isSorvelt && micros > *leftMicros) {
+        // Under valgrind every move is many times slower than the clock planned.
+        const bool timed = game.clockSeconds > 0 && seats_[seat].isSorvelt &&
+                           std::getenv("SORVELT_VALGRIND") == nullptr;
+        if (timed && micros > *leftMicros) {
             return Fail(seat, command,
                         "took " + std::to_string(micros) + " us of " + std::to_string(*leftMicros) +
                             " left");
