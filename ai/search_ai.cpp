@@ -1,5 +1,6 @@
 #include "ai/search_ai.h"
 
+#include <chrono>
 #include <new>
 
 #include "ai/search/endgame_solver.h"
@@ -17,6 +18,7 @@ constexpr int64_t kStopMarginShare = 32;
 constexpr int64_t kThreadsStopMarginShare = 16;
 // Before the exact solve, a shallow search finds a move to fall back on.
 constexpr int kFallbackDepth = 4;
+constexpr int kInfinityValue = 1 << 30;
 
 uint64_t PositionHash(const Bitboard& b) {
     uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent;
@@ -29,6 +31,13 @@ uint64_t PositionHash(const Bitboard& b) {
 
 Position SquarePosition(int square) {
     return Position{ColumnOf(square), RowOf(square)};
+}
+
+uint64_t ClockSeed() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
+    VarietyRandom mix(static_cast<uint64_t>(now));
+    return mix.Next();
 }
 
 AIPlayer* CreateSearchAI() {
@@ -75,7 +84,17 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
         }
         return FirstSquare(rest);
     }
+    if (PopCount(Empties(b)) <= settings_.handOverEmpties) {
+        return HandOverSquare(b, moves);
+    }
     const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
+    if (PopCount(Empties(b)) > settings_.exactEmpties && settings_.varietyMargin > 0) {
+        // On this thread alone: the draw is the deciding search's, and a
+        // helper a ply ahead would decide in its place.
+        MidgameSearch search(&midgameTable_, settings_.weights, patterns);
+        search.Vary(RootVariety{settings_.varietyMargin, &random_});
+        return search.Run(b, settings_.maxDepth, clock).move;
+    }
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
         SearchTeam team(&pool_, &midgameTable_, settings_.weights, patterns);
         return team.Run(b, settings_.maxDepth, clock).move;
@@ -85,6 +104,46 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     SolverTeam solver(&pool_);
     const SolveResult solved = solver.Solve(b, &endgameTable_, &clock);
     return solved.complete ? solved.move : fallback;
+}
+
+int SearchAI::HandOverSquare(const Bitboard& b, uint64_t moves) {
+    int squares[kMaxMoves];
+    int count = 0;
+    int most = -1;
+    for (; moves != 0; moves &= moves - 1) {
+        const int square = FirstSquare(moves);
+        const Bitboard after = Play(b, square, Flips(square, b.player, b.opponent));
+        int biggest = 0;
+        for (uint64_t replies = LegalMoves(after.player, after.opponent); replies != 0;
+             replies &= replies - 1) {
+            const int turned = PopCount(Flips(FirstSquare(replies), after.player, after.opponent));
+            biggest = turned > biggest ? turned : biggest;
+        }
+        if (biggest > most) {
+            most = biggest;
+            count = 0;
+        }
+        if (biggest == most) {
+            squares[count++] = square;
+        }
+    }
+    // Among them, those that leave the position best for itself.
+    const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
+    int values[kMaxMoves];
+    int top = -kInfinityValue;
+    for (int i = 0; i < count; ++i) {
+        const Bitboard after = Play(b, squares[i], Flips(squares[i], b.player, b.opponent));
+        values[i] = -(patterns != nullptr ? EvaluatePatterns(after, *patterns)
+                                          : Evaluate(after, settings_.weights));
+        top = values[i] > top ? values[i] : top;
+    }
+    int near = 0;
+    for (int i = 0; i < count; ++i) {
+        if (values[i] >= top - settings_.varietyMargin) {
+            squares[near++] = squares[i];
+        }
+    }
+    return squares[random_.Below(near)];
 }
 
 void SearchAI::GetMove(Position* position, bool* isPass) {

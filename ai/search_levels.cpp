@@ -15,8 +15,17 @@ struct Level {
 };
 
 constexpr Level kLevels[kSearchLevels] = {
-    {1, 0, 97}, {1, 0, 0}, {3, 10, 0}, {5, 12, 0}, {7, 14, 0}, {60, kExactSolveEmpties, 0},
+    {1, 0, 0}, {1, 0, 0}, {3, 10, 0}, {5, 12, 0}, {7, 14, 0}, {60, kExactSolveEmpties, 0},
 };
+
+// The margin within which each level takes any move as the best (in
+// hundredths of a disc), drawn by its own generator; the strongest always
+// plays its best.
+constexpr int kVarietyMargin[kSearchLevels] = {100, 60, 40, 30, 20, 0};
+
+// The weakest level plays the middle game one ply deep and from this many
+// empty squares on hands the opponent the biggest capture it can.
+constexpr int kLv1HandOverEmpties = 25;
 
 template <int L>
 AIPlayer* CreateLevel() {
@@ -34,6 +43,8 @@ SearchSettings SearchLevelSettings(int level) {
     s.maxDepth = l.maxDepth;
     s.exactEmpties = l.exactEmpties;
     s.blunderPercent = l.blunderPercent;
+    s.varietyMargin = kVarietyMargin[level - 1];
+    s.handOverEmpties = level == 1 ? kLv1HandOverEmpties : 0;
     return s;
 }
 
