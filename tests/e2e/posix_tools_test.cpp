@@ -2,10 +2,17 @@
 // arguments that are wrong: every failure is a status of its own and one
 // line on standard error.
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <fstream>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ai/search/thread_pool.h"
+#include "ai/search_levels.h"
+#include "engine/board.h"
 #include "tests/support/posix_launch.h"
 #include "tools/tool_status.h"
 
@@ -37,6 +44,77 @@ void ExpectOneLine(const Launched& run, const std::string& words, const std::str
     EXPECT_EQ(run.errors.rfind(words, 0), 0u) << run.errors;
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
     EXPECT_NE(run.errors.find(why), std::string::npos) << run.errors;
+}
+
+// This process (and what it starts) on its first two processors only, as
+// under `taskset -c 0-1`, for the time of a test.
+class PosixProcessorSet : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(sched_getaffinity(0, sizeof(saved_), &saved_), 0);
+        if (CPU_COUNT(&saved_) < 3) {
+            GTEST_SKIP() << "fewer than three processors to leave out of the set";
+        }
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, taken = 0; taken < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &saved_)) {
+                CPU_SET(cpu, &two);
+                ++taken;
+            }
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof(two), &two), 0);
+        reduced_ = true;
+    }
+    void TearDown() override {
+        if (reduced_) {
+            sched_setaffinity(0, sizeof(saved_), &saved_);
+        }
+    }
+
+  private:
+    cpu_set_t saved_;
+    bool reduced_ = false;
+};
+
+// The threads of this process now, as the kernel counts them.
+int ThreadsOfThisProcess() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "Threads:") {
+            int threads = 0;
+            status >> threads;
+            return threads;
+        }
+    }
+    return -1;
+}
+
+TEST_F(PosixProcessorSet, SolveSearchesOnTheProcessorsItMayUse) {
+    const std::string start =
+        "---------------------------OX------XO--------------------------- X\n";
+    const Launched run = Solve(start, OutputTo::kFile, {"--seconds", "0.05"});
+    EXPECT_EQ(run.status, kToolDone) << run.errors;
+    EXPECT_NE(run.output.find(" on 2 threads\n"), std::string::npos) << run.output;
+    EXPECT_EQ(ThreadsWanted(0), 2);
+    EXPECT_EQ(ThreadsWanted(5), 5);  // asked for, not defaulted
+}
+
+TEST_F(PosixProcessorSet, ThePlayerStartsOneHelperForTwoProcessors) {
+    const int before = ThreadsOfThisProcess();
+    ASSERT_GT(before, 0);
+    std::unique_ptr<AIPlayer> player(CreateSearchLv6());
+    ASSERT_NE(player, nullptr);
+    Board board;
+    player->board = &board;
+    player->disc = BLACK;
+    player->LimitMoveTime(20000);
+    Position move{-1, -1};
+    bool isPass = false;
+    player->GetMove(&move, &isPass);
+    EXPECT_TRUE(board.CanPlace(&move, BLACK));
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 1);
 }
 
 TEST(PosixSolveOutput, FullOrClosedOutputIsAFailedWrite) {
