@@ -105,6 +105,15 @@ bool Forward(Flow* flow, Buffers* b) {
     if (n < 0 && errno == EINTR) {
         return true;
     }
+    if (flow->decoder == nullptr) {
+        // Passed on as the game wrote it.
+        if (n <= 0) {
+            close(flow->from);
+            flow->from = -1;
+            return true;
+        }
+        return WriteAll(flow->to, b->bytes, static_cast<size_t>(n));
+    }
     b->utf8.clear();
     if (n <= 0) {
         flow->decoder->Finish(&b->utf8);
