@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -170,6 +173,106 @@ TEST(SearchAI, WithoutABoardOrTargetsItDecidesNothing) {
     EXPECT_EQ(pos.x, -1);
     EXPECT_EQ(pos.y, -1);
     EXPECT_FALSE(ai.SetMove(&pos));
+}
+
+// The squares a level plays over the first plies of a game against itself,
+// its generator seeded as given.
+std::string Opening(int level, uint64_t seed, int plies) {
+    SearchSettings settings = SearchLevelSettings(level);
+    settings.threads = 1;
+    settings.budgetMicros = 0;
+    SearchAI ai(settings);
+    ai.SeedVariety(seed);
+    Board board;
+    Disc disc = BLACK;
+    std::string squares;
+    for (int ply = 0; ply < plies && board.HasLegalMove(disc); ++ply) {
+        const Move m = Ask(&ai, &board, disc);
+        if (!m.written || m.isPass) {
+            return squares + " refused";
+        }
+        squares += SquareName(m.pos);
+        delete board.ApplyMove(&m.pos, disc);
+        disc = Opponent(disc);
+    }
+    return squares;
+}
+
+// Below the strongest, a level draws among near-equal moves by its own
+// generator: the four equal first moves all come up and more openings than
+// four, a seed gives the same game again, and the random player's generator
+// is left alone.
+TEST(SearchAI, LevelsBelowTheStrongestVaryByTheirOwnGenerator) {
+    for (int level = 1; level < kSearchLevels; ++level) {
+        std::set<std::string> firstMoves;
+        std::set<std::string> openings;
+        for (uint64_t seed = 1; seed <= 24; ++seed) {
+            const std::string opening = Opening(level, seed, level <= 3 ? 8 : 4);
+            firstMoves.insert(opening.substr(0, 2));
+            openings.insert(opening);
+            EXPECT_EQ(Opening(level, seed, 4), opening.substr(0, 8)) << level << " " << seed;
+        }
+        EXPECT_EQ(firstMoves.size(), 4u) << "Lv" << level;
+        EXPECT_GT(openings.size(), 4u) << "Lv" << level;
+    }
+    std::srand(77);
+    const int expected = std::rand();
+    std::srand(77);
+    Opening(1, 5, 30);
+    EXPECT_EQ(std::rand(), expected);
+}
+
+// The strongest level always plays its best; so do settings without a
+// margin, whatever the seed.
+TEST(SearchAI, TheStrongestLevelAndPlainSettingsDoNotVary) {
+    const SearchSettings strongest = SearchLevelSettings(kSearchLevels);
+    EXPECT_EQ(strongest.varietyMargin, 0);
+    EXPECT_EQ(strongest.handOverEmpties, 0);
+    std::set<std::string> firstMoves;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SearchAI ai(Quick(3, 0));
+        ai.SeedVariety(seed);
+        Board board;
+        firstMoves.insert(SquareName(Ask(&ai, &board, BLACK).pos));
+    }
+    EXPECT_EQ(firstMoves.size(), 1u);
+}
+
+// From 25 empty squares on, Lv1 hands over the biggest capture it can.
+TEST(SearchAI, TheWeakestLevelHandsTheOpponentTheBiggestCapture) {
+    std::mt19937 rng(9);
+    SearchSettings settings = SearchLevelSettings(1);
+    settings.threads = 1;
+    SearchAI ai(settings);
+    int checked = 0;
+    while (checked < 40) {
+        Board board;
+        Disc toMove = EMPTY;
+        if (!PlayRandomly(&rng, 10 + checked % 15, &board, &toMove) ||
+            !board.HasLegalMove(toMove)) {
+            continue;
+        }
+        Bitboard b;
+        ASSERT_TRUE(ReadBitboard(&board, toMove, &b));
+        // The largest capture the opponent can have after each move.
+        auto leaves = [&](int square) {
+            const Bitboard after = Play(b, square, Flips(square, b.player, b.opponent));
+            int biggest = 0;
+            for (uint64_t r = LegalMoves(after.player, after.opponent); r != 0; r &= r - 1) {
+                const int n = PopCount(Flips(FirstSquare(r), after.player, after.opponent));
+                biggest = n > biggest ? n : biggest;
+            }
+            return biggest;
+        };
+        int most = 0;
+        for (uint64_t m = LegalMoves(b.player, b.opponent); m != 0; m &= m - 1) {
+            most = std::max(most, leaves(FirstSquare(m)));
+        }
+        const Move chosen = Ask(&ai, &board, toMove);
+        ASSERT_TRUE(chosen.written && !chosen.isPass);
+        EXPECT_EQ(leaves(SquareAt(chosen.pos.x, chosen.pos.y)), most) << BoardText(&board);
+        ++checked;
+    }
 }
 
 TEST(SearchAIProvider, OffersTheLevelsWeakestFirstByTheirExactNames) {

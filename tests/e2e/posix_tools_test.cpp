@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -218,6 +219,76 @@ TEST(PosixToolArguments, MatchRefusesNumbersThatAreNotWholeOrInRange) {
         EXPECT_EQ(run.status, kToolUsage) << ::testing::PrintToString(args);
         EXPECT_EQ(run.output, "");
         EXPECT_NE(run.errors.find("\nusage: match "), std::string::npos) << run.errors;
+    }
+}
+
+// A player name out of range says the range.
+TEST(PosixToolArguments, MatchNamesTheRangeOfAPlayerOutOfIt) {
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"depth99", "unknown player depth99 (D is 1 to 60)\n"},
+        {"depth0", "unknown player depth0 (D is 1 to 60)\n"},
+        {"classic61", "unknown player classic61 (D is 1 to 60)\n"},
+        {"depth3/101", "unknown player depth3/101 (P is 0 to 100)\n"},
+        {"depth3-speed",
+         "(TERM is mobility, frontier, corner, xsquare, csquare, stable or parity)"},
+        {"lv7", "unknown player lv7 (lv1 to lv6)\n"},
+        {"nobody", "unknown player nobody\n"},
+    };
+    for (const auto& c : cases) {
+        const Launched run = Match({"random", c.name, "2"});
+        EXPECT_EQ(run.status, kToolUsage) << c.name;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+    }
+}
+
+// The games of a match without random opening plies, each line without its
+// time: the levels draw by seeds of each game's own, so their games differ,
+// and the same SEED plays the same match again. Players that never draw get
+// a word that their games cannot differ.
+std::vector<std::string> Games(const std::string& output) {
+    std::vector<std::string> games;
+    size_t at = 0;
+    while ((at = output.find("game ", at)) != std::string::npos) {
+        const size_t end = output.find("; its longest move", at);
+        games.push_back(output.substr(output.find(':', at), end - output.find(':', at)));
+        at = end;
+    }
+    return games;
+}
+
+TEST(PosixMatch, GamesOfTheLevelsDifferAndASeedRepeatsThem) {
+    const Launched run = Match({"--threads", "1", "lv1", "lv2", "12", "5"});
+    ASSERT_EQ(run.status, kToolDone) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    const std::vector<std::string> games = Games(run.output);
+    ASSERT_EQ(games.size(), 12u) << run.output;
+    std::set<std::string> asBlack;
+    for (size_t i = 0; i < games.size(); i += 2) {
+        asBlack.insert(games[i]);
+    }
+    EXPECT_GT(asBlack.size(), 1u) << run.output;
+    const Launched again = Match({"--threads", "1", "lv1", "lv2", "12", "5"});
+    EXPECT_EQ(Games(again.output), games);
+    const Launched other = Match({"--threads", "1", "lv1", "lv2", "12", "6"});
+    EXPECT_NE(Games(other.output), games);
+}
+
+TEST(PosixMatch, PlayersThatNeverDrawGetAWord) {
+    const Launched same = Match({"greedy", "twoply", "4"});
+    EXPECT_EQ(same.status, kToolDone);
+    EXPECT_EQ(same.errors,
+              "match: greedy and twoply choose alike in every game: without RANDOM_PLIES every "
+              "game of a colour is the same game\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"greedy", "twoply", "4", "1", "4"},
+          std::vector<std::string>{"greedy", "random", "4"},
+          std::vector<std::string>{"--threads", "1", "greedy", "lv2", "4"}}) {
+        const Launched run = Match(args);
+        EXPECT_EQ(run.status, kToolDone);
+        EXPECT_EQ(run.errors, "") << ::testing::PrintToString(args);
     }
 }
 
