@@ -1,6 +1,7 @@
 #include "ai/search_ai.h"
 
 #include <chrono>
+#include <cstdint>
 #include <new>
 
 #include "ai/search/endgame_solver.h"
@@ -18,7 +19,6 @@ constexpr int64_t kStopMarginShare = 32;
 constexpr int64_t kThreadsStopMarginShare = 16;
 // Before the exact solve, a shallow search finds a move to fall back on.
 constexpr int kFallbackDepth = 4;
-constexpr int kInfinityValue = 1 << 30;
 
 uint64_t PositionHash(const Bitboard& b) {
     uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent;
@@ -107,39 +107,44 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
 }
 
 int SearchAI::HandOverSquare(const Bitboard& b, uint64_t moves) {
+    const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
+    auto value = [&](const Bitboard& position) {
+        return patterns != nullptr ? EvaluatePatterns(position, *patterns)
+                                   : Evaluate(position, settings_.weights);
+    };
     int squares[kMaxMoves];
+    int64_t scores[kMaxMoves];
     int count = 0;
-    int most = -1;
+    int64_t top = INT64_MIN;
     for (; moves != 0; moves &= moves - 1) {
         const int square = FirstSquare(moves);
         const Bitboard after = Play(b, square, Flips(square, b.player, b.opponent));
-        int biggest = 0;
+        // Its own value after each answer: their mean, less the value after
+        // the answer that turns the most discs.
+        int64_t sum = 0;
+        int answers = 0;
+        int most = -1;
+        int64_t afterBiggest = 0;
         for (uint64_t replies = LegalMoves(after.player, after.opponent); replies != 0;
              replies &= replies - 1) {
-            const int turned = PopCount(Flips(FirstSquare(replies), after.player, after.opponent));
-            biggest = turned > biggest ? turned : biggest;
+            const int reply = FirstSquare(replies);
+            const uint64_t turned = Flips(reply, after.player, after.opponent);
+            const int64_t v = value(Play(after, reply, turned));
+            sum += v;
+            ++answers;
+            if (PopCount(turned) > most) {
+                most = PopCount(turned);
+                afterBiggest = v;
+            }
         }
-        if (biggest > most) {
-            most = biggest;
-            count = 0;
-        }
-        if (biggest == most) {
-            squares[count++] = square;
-        }
-    }
-    // Among them, those that leave the position best for itself.
-    const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
-    int values[kMaxMoves];
-    int top = -kInfinityValue;
-    for (int i = 0; i < count; ++i) {
-        const Bitboard after = Play(b, squares[i], Flips(squares[i], b.player, b.opponent));
-        values[i] = -(patterns != nullptr ? EvaluatePatterns(after, *patterns)
-                                          : Evaluate(after, settings_.weights));
-        top = values[i] > top ? values[i] : top;
+        const int64_t score = answers > 0 ? sum / answers - afterBiggest : -value(after);
+        squares[count] = square;
+        scores[count++] = score;
+        top = score > top ? score : top;
     }
     int near = 0;
     for (int i = 0; i < count; ++i) {
-        if (values[i] >= top - settings_.varietyMargin) {
+        if (scores[i] >= top - settings_.varietyMargin) {
             squares[near++] = squares[i];
         }
     }

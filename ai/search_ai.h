@@ -40,9 +40,10 @@ struct SearchSettings {
     // generator, so that a replayed opening meets other answers. 0: always
     // the best, on as many threads as it has.
     int varietyMargin = 0;
-    // From this many empty squares down, the square after which the
-    // opponent can turn the most discs, unsearched: a newcomer's opponent
-    // that throws the ending away.
+    // From this many empty squares down, unsearched, the square that does
+    // best against an answer at random and worst against the answer that
+    // turns the most discs: a newcomer's opponent, which a player who takes
+    // the biggest capture beats in the ending.
     int handOverEmpties = 0;
 };
 

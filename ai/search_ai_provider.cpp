@@ -4,7 +4,8 @@
 #include "ai/search_levels.h"
 
 const AITableEntry SearchAITable[] = {
-    {"Search Lv1", CreateSearchLv1, "Beginner: looks one move ahead, then gives the ending away."},
+    {"Search Lv1", CreateSearchLv1,
+     "Beginner: looks one move ahead; in the ending it leaves the biggest capture open."},
     {"Search Lv2", CreateSearchLv2, "Novice: looks one move ahead."},
     {"Search Lv3", CreateSearchLv3, "Casual: looks three moves ahead."},
     {"Search Lv4", CreateSearchLv4, "Club: looks five moves ahead, exact in the last 12 squares."},

@@ -24,8 +24,9 @@ constexpr Level kLevels[kSearchLevels] = {
 constexpr int kVarietyMargin[kSearchLevels] = {100, 60, 40, 30, 20, 0};
 
 // The weakest level plays the middle game one ply deep and from this many
-// empty squares on hands the opponent the biggest capture it can.
-constexpr int kLv1HandOverEmpties = 25;
+// empty squares on leaves the biggest capture to the opponent
+// (SearchSettings::handOverEmpties).
+constexpr int kLv1HandOverEmpties = 28;
 
 template <int L>
 AIPlayer* CreateLevel() {

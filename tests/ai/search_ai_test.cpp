@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ai/search/pattern_evaluation.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search_ai_provider.h"
 #include "ai/search_levels.h"
 #include "tests/ai/search/random_position.h"
@@ -238,41 +240,58 @@ TEST(SearchAI, TheStrongestLevelAndPlainSettingsDoNotVary) {
     EXPECT_EQ(firstMoves.size(), 1u);
 }
 
-// From 25 empty squares on, Lv1 hands over the biggest capture it can.
-TEST(SearchAI, TheWeakestLevelHandsTheOpponentTheBiggestCapture) {
+// In the ending, Lv1 plays for an answer at random and against the answer
+// that turns the most discs: its move is, within its margin, the best by its
+// mean value over the answers less its value after the biggest capture.
+TEST(SearchAI, TheWeakestLevelLeavesTheBiggestCaptureInTheEnding) {
     std::mt19937 rng(9);
-    SearchSettings settings = SearchLevelSettings(1);
-    settings.threads = 1;
+    const SearchSettings settings = SearchLevelSettings(1);
+    ASSERT_GT(settings.handOverEmpties, 0);
     SearchAI ai(settings);
+    const PatternWeights* weights = BuiltinPatternWeights();
+    ASSERT_NE(weights, nullptr);
     int checked = 0;
-    while (checked < 40) {
+    int fromTheBest = 0;
+    while (checked < 60) {
         Board board;
         Disc toMove = EMPTY;
-        if (!PlayRandomly(&rng, 10 + checked % 15, &board, &toMove) ||
+        if (!PlayRandomly(&rng, 6 + checked % (settings.handOverEmpties - 5), &board, &toMove) ||
             !board.HasLegalMove(toMove)) {
             continue;
         }
         Bitboard b;
         ASSERT_TRUE(ReadBitboard(&board, toMove, &b));
-        // The largest capture the opponent can have after each move.
-        auto leaves = [&](int square) {
+        auto score = [&](int square) {
             const Bitboard after = Play(b, square, Flips(square, b.player, b.opponent));
-            int biggest = 0;
+            double sum = 0;
+            int answers = 0;
+            int most = -1;
+            double afterMost = 0;
             for (uint64_t r = LegalMoves(after.player, after.opponent); r != 0; r &= r - 1) {
-                const int n = PopCount(Flips(FirstSquare(r), after.player, after.opponent));
-                biggest = n > biggest ? n : biggest;
+                const uint64_t turned = Flips(FirstSquare(r), after.player, after.opponent);
+                const double v = EvaluatePatterns(Play(after, FirstSquare(r), turned), *weights);
+                sum += v;
+                ++answers;
+                if (PopCount(turned) > most) {
+                    most = PopCount(turned);
+                    afterMost = v;
+                }
             }
-            return biggest;
+            return answers > 0 ? sum / answers - afterMost : -EvaluatePatterns(after, *weights);
         };
-        int most = 0;
+        double best = -1e18;
         for (uint64_t m = LegalMoves(b.player, b.opponent); m != 0; m &= m - 1) {
-            most = std::max(most, leaves(FirstSquare(m)));
+            best = std::max(best, score(FirstSquare(m)));
         }
         const Move chosen = Ask(&ai, &board, toMove);
         ASSERT_TRUE(chosen.written && !chosen.isPass);
-        EXPECT_EQ(leaves(SquareAt(chosen.pos.x, chosen.pos.y)), most) << BoardText(&board);
+        const double own = score(SquareAt(chosen.pos.x, chosen.pos.y));
+        // One unit apart at most: the program's mean is a whole number.
+        EXPECT_GE(own, best - settings.varietyMargin - 1) << BoardText(&board);
+        fromTheBest += own < best - 1;
         ++checked;
     }
+    EXPECT_GT(fromTheBest, 0);  // the margin lets it choose
 }
 
 TEST(SearchAIProvider, OffersTheLevelsWeakestFirstByTheirExactNames) {
