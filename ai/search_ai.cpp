@@ -176,8 +176,12 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
         (!settings_.handSet && BuiltinPatternWeights() == nullptr)) {
         return;
     }
-    // Once; without helpers the player searches alone.
-    pool_.Start(ThreadsWanted(settings_.threads) - 1);
+    // Once; without helpers the player searches alone. A level that draws
+    // among near-equal moves searches the middle game on this thread, and
+    // needs helpers only for an exact ending.
+    const bool helps =
+        settings_.varietyMargin == 0 || settings_.exactEmpties > settings_.handOverEmpties;
+    pool_.Start(helps ? ThreadsWanted(settings_.threads) - 1 : 0);
     // Nothing learnt on an earlier move may sway this one.
     midgameTable_.Clear();
     endgameTable_.Clear();

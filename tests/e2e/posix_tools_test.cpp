@@ -116,6 +116,13 @@ TEST_F(PosixProcessorSet, ThePlayerStartsOneHelperForTwoProcessors) {
     player->GetMove(&move, &isPass);
     EXPECT_TRUE(board.CanPlace(&move, BLACK));
     EXPECT_EQ(ThreadsOfThisProcess(), before + 1);
+    // A level that never solves an ending searches on its own thread alone.
+    std::unique_ptr<AIPlayer> lv2(CreateSearchLv2());
+    ASSERT_NE(lv2, nullptr);
+    lv2->board = &board;
+    lv2->disc = BLACK;
+    lv2->GetMove(&move, &isPass);
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 1);
 }
 
 TEST(PosixSolveOutput, FullOrClosedOutputIsAFailedWrite) {
