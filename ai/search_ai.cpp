@@ -1,5 +1,7 @@
 #include "ai/search_ai.h"
 
+#include <chrono>
+#include <cstdint>
 #include <new>
 
 #include "ai/search/endgame_solver.h"
@@ -29,6 +31,13 @@ uint64_t PositionHash(const Bitboard& b) {
 
 Position SquarePosition(int square) {
     return Position{ColumnOf(square), RowOf(square)};
+}
+
+uint64_t ClockSeed() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count() ^
+                     std::chrono::system_clock::now().time_since_epoch().count();
+    VarietyRandom mix(static_cast<uint64_t>(now));
+    return mix.Next();
 }
 
 AIPlayer* CreateSearchAI() {
@@ -75,7 +84,17 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
         }
         return FirstSquare(rest);
     }
+    if (PopCount(Empties(b)) <= settings_.handOverEmpties) {
+        return HandOverSquare(b, moves);
+    }
     const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
+    if (PopCount(Empties(b)) > settings_.exactEmpties && settings_.varietyMargin > 0) {
+        // On this thread alone: the draw is the deciding search's, and a
+        // helper a ply ahead would decide in its place.
+        MidgameSearch search(&midgameTable_, settings_.weights, patterns);
+        search.Vary(RootVariety{settings_.varietyMargin, &random_});
+        return search.Run(b, settings_.maxDepth, clock).move;
+    }
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
         SearchTeam team(&pool_, &midgameTable_, settings_.weights, patterns);
         return team.Run(b, settings_.maxDepth, clock).move;
@@ -85,6 +104,51 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     SolverTeam solver(&pool_);
     const SolveResult solved = solver.Solve(b, &endgameTable_, &clock);
     return solved.complete ? solved.move : fallback;
+}
+
+int SearchAI::HandOverSquare(const Bitboard& b, uint64_t moves) {
+    const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
+    auto value = [&](const Bitboard& position) {
+        return patterns != nullptr ? EvaluatePatterns(position, *patterns)
+                                   : Evaluate(position, settings_.weights);
+    };
+    int squares[kMaxMoves];
+    int64_t scores[kMaxMoves];
+    int count = 0;
+    int64_t top = INT64_MIN;
+    for (; moves != 0; moves &= moves - 1) {
+        const int square = FirstSquare(moves);
+        const Bitboard after = Play(b, square, Flips(square, b.player, b.opponent));
+        // Its own value after each answer: their mean, less the value after
+        // the answer that turns the most discs.
+        int64_t sum = 0;
+        int answers = 0;
+        int most = -1;
+        int64_t afterBiggest = 0;
+        for (uint64_t replies = LegalMoves(after.player, after.opponent); replies != 0;
+             replies &= replies - 1) {
+            const int reply = FirstSquare(replies);
+            const uint64_t turned = Flips(reply, after.player, after.opponent);
+            const int64_t v = value(Play(after, reply, turned));
+            sum += v;
+            ++answers;
+            if (PopCount(turned) > most) {
+                most = PopCount(turned);
+                afterBiggest = v;
+            }
+        }
+        const int64_t score = answers > 0 ? sum / answers - afterBiggest : -value(after);
+        squares[count] = square;
+        scores[count++] = score;
+        top = score > top ? score : top;
+    }
+    int near = 0;
+    for (int i = 0; i < count; ++i) {
+        if (scores[i] >= top - settings_.varietyMargin) {
+            squares[near++] = squares[i];
+        }
+    }
+    return squares[random_.Below(near)];
 }
 
 void SearchAI::GetMove(Position* position, bool* isPass) {
@@ -112,8 +176,12 @@ void SearchAI::GetMove(Position* position, bool* isPass) {
         (!settings_.handSet && BuiltinPatternWeights() == nullptr)) {
         return;
     }
-    // Once; without helpers the player searches alone.
-    pool_.Start(ThreadsWanted(settings_.threads) - 1);
+    // Once; without helpers the player searches alone. A level that draws
+    // among near-equal moves searches the middle game on this thread, and
+    // needs helpers only for an exact ending.
+    const bool helps =
+        settings_.varietyMargin == 0 || settings_.exactEmpties > settings_.handOverEmpties;
+    pool_.Start(helps ? ThreadsWanted(settings_.threads) - 1 : 0);
     // Nothing learnt on an earlier move may sway this one.
     midgameTable_.Clear();
     endgameTable_.Clear();

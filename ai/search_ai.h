@@ -6,6 +6,7 @@
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluation.h"
 #include "ai/search/pattern_weights.h"
+#include "ai/search/root_variety.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
@@ -34,7 +35,20 @@ struct SearchSettings {
     // picks, unsearched: a beginner's opponent. The move still depends on
     // the position alone.
     int blunderPercent = 0;
+    // Moves whose values lie within this margin (evaluation units) of the
+    // best are equally good to the player: it draws one of them by its own
+    // generator, so that a replayed opening meets other answers. 0: always
+    // the best, on as many threads as it has.
+    int varietyMargin = 0;
+    // From this many empty squares down, unsearched, the square that does
+    // best against an answer at random and worst against the answer that
+    // turns the most discs: a newcomer's opponent, which a player who takes
+    // the biggest capture beats in the ending.
+    int handOverEmpties = 0;
 };
+
+// A seed for a player's own generator, from the clock.
+uint64_t ClockSeed();
 
 // The engine's square of a bitboard square (see SquareAt).
 Position SquarePosition(int square);
@@ -62,14 +76,22 @@ class SearchAI : public AIPlayer {
     // tables cannot be allocated.
     void GetMove(Position* position, bool* isPass) override;
 
+    // Its generator, seeded from the clock when it is made (once a game);
+    // a fixed seed makes its choices repeatable.
+    void SeedVariety(uint64_t seed) { random_.Seed(seed); }
+    // Whether it draws at all.
+    bool Varies() const { return settings_.varietyMargin > 0 || settings_.handOverEmpties > 0; }
+
   private:
     int ChooseSquare(const Bitboard& b, const SearchClock& clock);
+    int HandOverSquare(const Bitboard& b, uint64_t moves);
 
     SearchSettings settings_;
     int64_t ownBudgetMicros_ = kMoveBudgetMicros;
     TranspositionTable midgameTable_;
     TranspositionTable endgameTable_;
     ThreadPool pool_;
+    VarietyRandom random_{ClockSeed()};
 };
 
 // The strongest level, "Search Lv6" of the catalogue; null when out of memory.

@@ -16,17 +16,30 @@ struct Level {
     int maxDepth;
     int exactEmpties;
     int blunderPercent;
+    // Within this margin (hundredths of a disc) any move counts as the best,
+    // drawn by the player's own generator; the strongest plays its best.
+    int varietyMargin;
+    // From this many empty squares on the biggest capture is left to the
+    // opponent (SearchSettings::handOverEmpties); 0: never.
+    int handOverEmpties;
 };
+
+// The weakest level plays the middle game one ply deep and leaves the
+// ending to the opponent from here on.
+constexpr int kLv1HandOverEmpties = 28;
 
 // A new level is a new row.
 constexpr Level kLevels[] = {
-    {"Search Lv1", "Beginner: plays almost any square, now and then looking one move ahead.", 1, 0,
-     97},
-    {"Search Lv2", "Novice: looks one move ahead.", 1, 0, 0},
-    {"Search Lv3", "Casual: looks three moves ahead.", 3, 10, 0},
-    {"Search Lv4", "Club: looks five moves ahead, exact in the last 12 squares.", 5, 12, 0},
-    {"Search Lv5", "Strong: looks seven moves ahead, exact in the last 14 squares.", 7, 14, 0},
-    {"Search Lv6", "Expert: alpha-beta search, about a second a move.", 60, kExactSolveEmpties, 0},
+    {"Search Lv1",
+     "Beginner: looks one move ahead; in the ending it leaves the biggest capture open.", 1, 0, 0,
+     100, kLv1HandOverEmpties},
+    {"Search Lv2", "Novice: looks one move ahead.", 1, 0, 0, 60, 0},
+    {"Search Lv3", "Casual: looks three moves ahead.", 3, 10, 0, 40, 0},
+    {"Search Lv4", "Club: looks five moves ahead, exact in the last 12 squares.", 5, 12, 0, 30, 0},
+    {"Search Lv5", "Strong: looks seven moves ahead, exact in the last 14 squares.", 7, 14, 0, 20,
+     0},
+    {"Search Lv6", "Expert: alpha-beta search, about a second a move.", 60, kExactSolveEmpties, 0,
+     0, 0},
 };
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
@@ -58,6 +71,8 @@ SearchSettings SearchLevelSettings(int level) {
     s.maxDepth = l.maxDepth;
     s.exactEmpties = l.exactEmpties;
     s.blunderPercent = l.blunderPercent;
+    s.varietyMargin = l.varietyMargin;
+    s.handOverEmpties = l.handOverEmpties;
     return s;
 }
 

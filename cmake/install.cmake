@@ -3,9 +3,10 @@
 # build.
 
 if(WIN32)
-    # A folder to play from: the program with the README beside it.
+    # A folder to play from: the program with the README and the licence
+    # beside it.
     install(TARGETS sorvelt sorvelt-gtp RUNTIME DESTINATION .)
-    install(FILES README.md DESTINATION .)
+    install(FILES README.md LICENSE DESTINATION .)
     return()
 endif()
 

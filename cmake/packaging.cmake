@@ -1,6 +1,7 @@
 # Binary packages of what the install rules deliver: a Debian package and a
-# plain archive for other distributions (`cpack --preset default`), or in the
-# Windows build a ZIP (`cpack --preset windows`).
+# plain archive for other distributions (`cpack --preset search`, from the
+# search build), or in the Windows search build a ZIP (`cpack --preset
+# windows`). Another build packs what it has.
 
 set(CPACK_PACKAGE_NAME sorvelt)
 set(CPACK_PACKAGE_VENDOR "Sorvelt")
@@ -13,6 +14,17 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "player from a numbered catalogue. Undo and redo work at every prompt of\n"
     "the game. All text is Japanese in code page 932 (Shift_JIS), and the board\n"
     "is drawn with full-width characters.")
+if(SORVELT_SEARCH_AI)
+    string(APPEND CPACK_PACKAGE_DESCRIPTION
+        "\nThe catalogue holds a random player and a search player at six levels,\n"
+        "from a newcomer's opponent (Lv1) to alpha-beta search for about a second\n"
+        "a move that plays the last 18 moves perfectly (Lv6). sorvelt-gtp offers\n"
+        "them to graphical boards that speak GTP.")
+else()
+    string(APPEND CPACK_PACKAGE_DESCRIPTION
+        "\nThe catalogue holds a random player alone; sorvelt-gtp offers it to\n"
+        "graphical boards that speak GTP.")
+endif()
 if(TARGET sorvelt-tty)
     string(APPEND CPACK_PACKAGE_DESCRIPTION
         "\nOn a UTF-8 terminal, the front end sorvelt-tty converts the text and\n"

@@ -1,5 +1,7 @@
 #include "console/dialogue.h"
 
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 
 #include "console/console_streams.h"
@@ -12,6 +14,19 @@ namespace {
 
 // Every answer passes through one buffer of this size: at most 15 bytes count.
 constexpr int32_t kLineSize = 16;
+
+// The number a menu answer starts with, read as atoi reads it (blanks, a
+// sign, digits: "3abc" is 3, "abc" is 0); false for one beyond the range of
+// int, which no menu offers. atoi's own overflow is undefined.
+bool MenuNumber(const char* answer, int* number) {
+    errno = 0;
+    const long long n = std::strtoll(answer, nullptr, 10);
+    if (errno == ERANGE || n < INT_MIN || n > INT_MAX) {
+        return false;
+    }
+    *number = static_cast<int>(n);
+    return true;
+}
 
 // Each step of the dialogue answers whether the run goes on; a step that ends
 // it leaves the exit status in status_.
@@ -151,8 +166,8 @@ bool Dialogue::ChooseMatchType() {
         if (!Ask()) {
             return false;
         }
-        const int n = std::atoi(line_);
-        if (n >= 1 && n <= 4) {
+        int n = 0;
+        if (MenuNumber(line_, &n) && n >= 1 && n <= 4) {
             seats_[0].kind = kKinds[n - 1][0];
             seats_[1].kind = kKinds[n - 1][1];
             return true;
@@ -171,8 +186,9 @@ bool Dialogue::ChooseAI(int seat) {
         if (!Ask()) {
             return false;
         }
-        const int n = std::atoi(line_);
-        for (const IAIInfo* info = catalogue_; info != nullptr; info = info->GetNext()) {
+        int n = 0;
+        const bool inRange = MenuNumber(line_, &n);
+        for (const IAIInfo* info = catalogue_; inRange && info != nullptr; info = info->GetNext()) {
             if (info->GetId() == n) {
                 seats_[seat].aiId = n;
                 return true;

@@ -18,7 +18,7 @@ struct Keyboard {
 
 // How the game's output reaches ours: each stream with a decoder of its own.
 struct Conversion {
-    Cp932Decoder* output = nullptr;
+    Cp932Decoder* output = nullptr;  // null: the game's bytes unchanged
     Cp932Decoder* errors = nullptr;  // null: the game writes to our standard error itself
     AmbiguousWidth width = AmbiguousWidth::kNarrow;
 };

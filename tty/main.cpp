@@ -54,6 +54,32 @@ bool WantsConversion() {
     return false;
 }
 
+// With the output to a file or a pipe, a UTF-8 terminal on standard error
+// still gets the game's lines there converted.
+bool WantsErrorsConverted() {
+    if (isatty(STDOUT_FILENO) != 0 || isatty(STDERR_FILENO) == 0 ||
+        std::setlocale(LC_CTYPE, "") == nullptr) {
+        return false;
+    }
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// The game's output unchanged, its standard error converted.
+int RunGameErrorsConverted(const char* game, char* const argv[]) {
+    if (const int failed = CheckGameRunnable(game); failed != 0) {
+        return failed;
+    }
+    Cp932Decoder errorsDecoder;
+    if (!errorsDecoder.IsOpen()) {
+        std::fprintf(stderr, "sorvelt-tty: the C library cannot convert code page 932: %s\n",
+                     std::strerror(errno));
+        return kFrontEndFailed;
+    }
+    Conversion conversion;
+    conversion.errors = &errorsDecoder;
+    return RunGameConverted(game, argv, conversion, nullptr);
+}
+
 // A terminal that says it cannot answer is not asked.
 bool CanAnswer() {
     const char* term = std::getenv("TERM");
@@ -76,6 +102,9 @@ int main(int argc, char** argv) {
     gameArgv.push_back(nullptr);
 
     if (!WantsConversion()) {
+        if (WantsErrorsConverted()) {
+            return RunGameErrorsConverted(game.c_str(), gameArgv.data());
+        }
         return ExecGame(game.c_str(), gameArgv.data());
     }
     // Found out before the probe touches the terminal.

@@ -56,11 +56,21 @@ void OutputPump::End() {
     CloseKeys();
 }
 
-// Passes on what the flow has, converted; false when writing it fails.
+// Passes on what the flow has, converted unless it has no decoder; false
+// when writing it fails.
 bool OutputPump::Forward(Flow* flow) {
     const ssize_t n = read(flow->from, bytes_, sizeof bytes_);
     if (n < 0 && errno == EINTR) {
         return true;
+    }
+    if (flow->decoder == nullptr) {
+        // Passed on as the game wrote it.
+        if (n <= 0) {
+            close(flow->from);
+            flow->from = -1;
+            return true;
+        }
+        return WriteAll(flow->to, bytes_, static_cast<size_t>(n));
     }
     utf8_.clear();
     if (n <= 0) {

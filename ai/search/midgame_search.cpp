@@ -137,23 +137,51 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
             std::swap(list.flips[i], list.flips[i - 1]);
         }
     }
+    // With variety, a later move is searched against the best so far less
+    // the margin, so that every move within it gets its exact value.
+    const int margin = variety_.On() && helper_ == 0 ? variety_.margin : 0;
+    int near[kMaxMoves];
+    int nearScores[kMaxMoves];
+    int nearCount = 0;
     int alpha = -kInfinity;
     const int beta = kInfinity;
     for (int i = 0; i < list.count; ++i) {
         const Bitboard child = Play(b, list.squares[i], list.flips[i]);
-        const int v = SearchChild(child, depth, alpha, beta, i == 0);
+        const int floor = i == 0 ? alpha : alpha - margin;
+        const int v = SearchChild(child, depth, floor, beta, i == 0);
         if (aborted_) {
             break;
+        }
+        if (margin > 0 && v > floor) {
+            near[nearCount] = list.squares[i];
+            nearScores[nearCount++] = v;
         }
         if (v > alpha) {
             alpha = v;
             *bestMove = list.squares[i];
         }
     }
+    if (margin > 0 && !aborted_) {
+        DrawNearMove(near, nearScores, nearCount, alpha - margin, bestMove);
+    }
     if (!aborted_ && table_ != nullptr && *bestMove != kPass) {
         table_->Store(b, depth, alpha, alpha, *bestMove);
     }
     return alpha;
+}
+
+void MidgameSearch::DrawNearMove(const int* squares, const int* scores, int count, int floor,
+                                 int* move) {
+    int candidates[kMaxMoves];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        if (scores[i] >= floor) {
+            candidates[n++] = squares[i];
+        }
+    }
+    if (n > 0) {
+        *move = candidates[variety_.random->Below(n)];
+    }
 }
 
 int MidgameSearch::SearchChild(const Bitboard& child, int depth, int alpha, int beta, bool first) {

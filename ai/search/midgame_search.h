@@ -8,6 +8,7 @@
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluation.h"
 #include "ai/search/pattern_evaluation.h"
+#include "ai/search/root_variety.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 
@@ -56,6 +57,10 @@ class MidgameSearch {
         firstDepth_ = helper == 0 ? 1 : 1 + helper % 2;
     }
 
+    // Draws the root's move among those of nearly equal value (see
+    // RootVariety); the deciding search alone draws, helpers never do.
+    void Vary(const RootVariety& variety) { variety_ = variety; }
+
   private:
     int Root(const Bitboard& b, int depth, int* bestMove);
     int Negamax(const Bitboard& b, int depth, int alpha, int beta);
@@ -63,6 +68,9 @@ class MidgameSearch {
     // the whole window, each later one with a null window, searched again
     // with the whole window only when it beats alpha.
     int SearchChild(const Bitboard& child, int depth, int alpha, int beta, bool first);
+    // One of the root's moves scored at least `floor`, drawn by the variety's
+    // generator.
+    void DrawNearMove(const int* squares, const int* scores, int count, int floor, int* move);
     bool OutOfTime();
     // A completed iteration, for the others; `last` when it was as deep as asked.
     void Report(const SearchResult& result, bool last);
@@ -76,6 +84,7 @@ class MidgameSearch {
     SharedSearch* shared_ = nullptr;
     int helper_ = 0;
     int firstDepth_ = 1;
+    RootVariety variety_;
 };
 
 #endif

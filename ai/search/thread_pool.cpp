@@ -1,11 +1,16 @@
 #include "ai/search/thread_pool.h"
 
 #include <new>
+
 #include <system_error>
+#include "ai/search/processors.h"
 
 int ThreadsWanted(int threads) {
     if (threads <= 0) {
-        threads = static_cast<int>(std::thread::hardware_concurrency());
+        // The processors the process may run on, never more than the machine has.
+        const int machine = static_cast<int>(std::thread::hardware_concurrency());
+        const int allowed = ProcessorsAllowed();
+        threads = allowed > 0 && (machine <= 0 || allowed < machine) ? allowed : machine;
     }
     return threads < 1 ? 1 : threads > kMaxThreads ? kMaxThreads : threads;
 }

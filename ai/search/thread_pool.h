@@ -10,8 +10,9 @@
 // machines it is made for have cores, and it bounds the searches' arrays.
 constexpr int kMaxThreads = 64;
 
-// The number of threads that `threads` asks for: itself, or with 0 one a
-// core (one when the system does not say), at most kMaxThreads.
+// The number of threads that `threads` asks for: itself, or with 0 one for
+// each processor the process may run on (one when the system does not say),
+// at most kMaxThreads.
 int ThreadsWanted(int threads);
 
 // Helper threads beside the caller's own, started once and reused for every

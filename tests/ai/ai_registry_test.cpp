@@ -61,7 +61,8 @@ struct Row {
 const Row kCatalogue[] = {
     {{1, "Random", "Select position at random."}, IsA<RandomAI>},
 #ifdef SORVELT_SEARCH_AI
-    {{2, "Search Lv1", "Beginner: plays almost any square, now and then looking one move ahead."},
+    {{2, "Search Lv1",
+      "Beginner: looks one move ahead; in the ending it leaves the biggest capture open."},
      IsA<SearchAI>},
     {{3, "Search Lv2", "Novice: looks one move ahead."}, IsA<SearchAI>},
     {{4, "Search Lv3", "Casual: looks three moves ahead."}, IsA<SearchAI>},

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "ai/search/pattern_evaluation.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search_ai_provider.h"
 #include "ai/search_levels.h"
 #include "tests/ai/search/random_position.h"
@@ -170,6 +175,123 @@ TEST(SearchAI, WithoutABoardOrTargetsItDecidesNothing) {
     EXPECT_EQ(pos.x, -1);
     EXPECT_EQ(pos.y, -1);
     EXPECT_FALSE(ai.SetMove(&pos));
+}
+
+// The squares a level plays over the first plies of a game against itself,
+// its generator seeded as given.
+std::string Opening(int level, uint64_t seed, int plies) {
+    SearchSettings settings = SearchLevelSettings(level);
+    settings.threads = 1;
+    settings.budgetMicros = 0;
+    SearchAI ai(settings);
+    ai.SeedVariety(seed);
+    Board board;
+    Disc disc = BLACK;
+    std::string squares;
+    for (int ply = 0; ply < plies && board.HasLegalMove(disc); ++ply) {
+        const Move m = Ask(&ai, &board, disc);
+        if (!m.written || m.isPass) {
+            return squares + " refused";
+        }
+        squares += SquareName(m.pos);
+        delete board.ApplyMove(&m.pos, disc);
+        disc = Opponent(disc);
+    }
+    return squares;
+}
+
+// Below the strongest, a level draws among near-equal moves by its own
+// generator: the four equal first moves all come up and more openings than
+// four, a seed gives the same game again, and the random player's generator
+// is left alone.
+TEST(SearchAI, LevelsBelowTheStrongestVaryByTheirOwnGenerator) {
+    for (int level = 1; level < kSearchLevels; ++level) {
+        std::set<std::string> firstMoves;
+        std::set<std::string> openings;
+        for (uint64_t seed = 1; seed <= 24; ++seed) {
+            const std::string opening = Opening(level, seed, level <= 3 ? 8 : 4);
+            firstMoves.insert(opening.substr(0, 2));
+            openings.insert(opening);
+            EXPECT_EQ(Opening(level, seed, 4), opening.substr(0, 8)) << level << " " << seed;
+        }
+        EXPECT_EQ(firstMoves.size(), 4u) << "Lv" << level;
+        EXPECT_GT(openings.size(), 4u) << "Lv" << level;
+    }
+    std::srand(77);
+    const int expected = std::rand();
+    std::srand(77);
+    Opening(1, 5, 30);
+    EXPECT_EQ(std::rand(), expected);
+}
+
+// The strongest level always plays its best; so do settings without a
+// margin, whatever the seed.
+TEST(SearchAI, TheStrongestLevelAndPlainSettingsDoNotVary) {
+    const SearchSettings strongest = SearchLevelSettings(kSearchLevels);
+    EXPECT_EQ(strongest.varietyMargin, 0);
+    EXPECT_EQ(strongest.handOverEmpties, 0);
+    std::set<std::string> firstMoves;
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        SearchAI ai(Quick(3, 0));
+        ai.SeedVariety(seed);
+        Board board;
+        firstMoves.insert(SquareName(Ask(&ai, &board, BLACK).pos));
+    }
+    EXPECT_EQ(firstMoves.size(), 1u);
+}
+
+// In the ending, Lv1 plays for an answer at random and against the answer
+// that turns the most discs: its move is, within its margin, the best by its
+// mean value over the answers less its value after the biggest capture.
+TEST(SearchAI, TheWeakestLevelLeavesTheBiggestCaptureInTheEnding) {
+    std::mt19937 rng(9);
+    const SearchSettings settings = SearchLevelSettings(1);
+    ASSERT_GT(settings.handOverEmpties, 0);
+    SearchAI ai(settings);
+    const PatternWeights* weights = BuiltinPatternWeights();
+    ASSERT_NE(weights, nullptr);
+    int checked = 0;
+    int fromTheBest = 0;
+    while (checked < 60) {
+        Board board;
+        Disc toMove = EMPTY;
+        if (!PlayRandomly(&rng, 6 + checked % (settings.handOverEmpties - 5), &board, &toMove) ||
+            !board.HasLegalMove(toMove)) {
+            continue;
+        }
+        Bitboard b;
+        ASSERT_TRUE(ReadBitboard(&board, toMove, &b));
+        auto score = [&](int square) {
+            const Bitboard after = Play(b, square, Flips(square, b.player, b.opponent));
+            double sum = 0;
+            int answers = 0;
+            int most = -1;
+            double afterMost = 0;
+            for (uint64_t r = LegalMoves(after.player, after.opponent); r != 0; r &= r - 1) {
+                const uint64_t turned = Flips(FirstSquare(r), after.player, after.opponent);
+                const double v = EvaluatePatterns(Play(after, FirstSquare(r), turned), *weights);
+                sum += v;
+                ++answers;
+                if (PopCount(turned) > most) {
+                    most = PopCount(turned);
+                    afterMost = v;
+                }
+            }
+            return answers > 0 ? sum / answers - afterMost : -EvaluatePatterns(after, *weights);
+        };
+        double best = -1e18;
+        for (uint64_t m = LegalMoves(b.player, b.opponent); m != 0; m &= m - 1) {
+            best = std::max(best, score(FirstSquare(m)));
+        }
+        const Move chosen = Ask(&ai, &board, toMove);
+        ASSERT_TRUE(chosen.written && !chosen.isPass);
+        const double own = score(SquareAt(chosen.pos.x, chosen.pos.y));
+        // One unit apart at most: the program's mean is a whole number.
+        EXPECT_GE(own, best - settings.varietyMargin - 1) << BoardText(&board);
+        fromTheBest += own < best - 1;
+        ++checked;
+    }
+    EXPECT_GT(fromTheBest, 0);  // the margin lets it choose
 }
 
 TEST(SearchAIProvider, OffersTheLevelsWeakestFirstByTheirExactNames) {

@@ -101,6 +101,56 @@ TEST(Dialogue, EveryFailureHasItsOwnMessage) {
     EXPECT_EQ(FailureMessage(kFinished), Msg::kCount);
 }
 
+// A number beyond the range of int is refused like any number that no menu
+// offers; within it, the answer is read as atoi reads it. Each answer is
+// given at the match-type menu and, after 1, at the AI menu; what follows
+// its echo tells what it chose.
+TEST(Dialogue, MenuNumbersBeyondIntAreRefused) {
+#ifdef SORVELT_SEARCH_AI
+    const bool threeIsNoAI = false;  // Search Lv2
+#else
+    const bool threeIsNoAI = true;
+#endif
+    const std::string refused = "不正値です\n";
+    const std::string twoPeople = "対戦を開始します\n";
+    const std::string aiMenu = "プレイヤー2(AI)を初期化します\n";
+    const struct {
+        const char* answer;
+        const std::string& matchMenu;  // what follows the answer there
+        bool aiRefused;                // whether the AI menu refuses it
+    } cases[] = {
+        {"4294967297", refused, true},       // 2^32 + 1: once menu 1
+        {"8589934593", refused, true},       // 2^33 + 1
+        {"4294967299", refused, true},       // 2^32 + 3: once menu 3
+        {"2147483648", refused, true},       // INT_MAX + 1
+        {"-4294967295", refused, true},      // once menu 1 too
+        {"999999999999999", refused, true},  // the most digits a line keeps
+        {"2147483647", refused, true},       // in range, no entry
+        {"-2147483648", refused, true},
+        {"3abc", twoPeople, threeIsNoAI},  // the digits up to the first other byte
+        {" +3", twoPeople, threeIsNoAI},
+        {"0003", twoPeople, threeIsNoAI},
+        {"1", aiMenu, false},
+        {"1xyz", aiMenu, false},
+    };
+    for (const auto& c : cases) {
+        const std::string answer = c.answer;
+        const ConsoleRun atMatch = RunWith(new FaultySystem(Fault::kNone), answer + "\n");
+        const std::string menuEnd = "4 : ●AI   vs ○AI\n";
+        const size_t after = atMatch.output.find(menuEnd);
+        ASSERT_NE(after, std::string::npos) << atMatch.output;
+        EXPECT_EQ(atMatch.output.compare(after + menuEnd.size(), c.matchMenu.size(), c.matchMenu),
+                  0)
+            << answer << ":\n"
+            << atMatch.output;
+        const ConsoleRun atAI = RunWith(new FaultySystem(Fault::kNone), "1\n" + answer + "\n");
+        const size_t asked = atAI.output.find(aiMenu);
+        ASSERT_NE(asked, std::string::npos) << atAI.output;
+        const bool aiRefused = atAI.output.find(refused, asked) != std::string::npos;
+        EXPECT_EQ(aiRefused, c.aiRefused) << answer << ":\n" << atAI.output;
+    }
+}
+
 TEST(Dialogue, InterfacesAreCheckedBeforeAnyQuestion) {
     const ConsoleRun run = RunWith(new FaultySystem(Fault::kBoard), "3\n");
     EXPECT_EQ(run.output, "IFの取得に失敗しました\n");

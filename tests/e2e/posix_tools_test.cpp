@@ -2,10 +2,18 @@
 // arguments that are wrong: every failure is a status of its own and one
 // line on standard error.
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <fstream>
+#include <memory>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "ai/search/thread_pool.h"
+#include "ai/search_levels.h"
+#include "engine/board.h"
 #include "tests/support/posix_launch.h"
 #include "tools/common/tool_status.h"
 
@@ -37,6 +45,84 @@ void ExpectOneLine(const Launched& run, const std::string& words, const std::str
     EXPECT_EQ(run.errors.rfind(words, 0), 0u) << run.errors;
     EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;
     EXPECT_NE(run.errors.find(why), std::string::npos) << run.errors;
+}
+
+// This process (and what it starts) on its first two processors only, as
+// under `taskset -c 0-1`, for the time of a test.
+class PosixProcessorSet : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(sched_getaffinity(0, sizeof(saved_), &saved_), 0);
+        if (CPU_COUNT(&saved_) < 3) {
+            GTEST_SKIP() << "fewer than three processors to leave out of the set";
+        }
+        cpu_set_t two;
+        CPU_ZERO(&two);
+        for (int cpu = 0, taken = 0; taken < 2; ++cpu) {
+            if (CPU_ISSET(cpu, &saved_)) {
+                CPU_SET(cpu, &two);
+                ++taken;
+            }
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof(two), &two), 0);
+        reduced_ = true;
+    }
+    void TearDown() override {
+        if (reduced_) {
+            sched_setaffinity(0, sizeof(saved_), &saved_);
+        }
+    }
+
+  private:
+    cpu_set_t saved_;
+    bool reduced_ = false;
+};
+
+// The threads of this process now, as the kernel counts them.
+int ThreadsOfThisProcess() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "Threads:") {
+            int threads = 0;
+            status >> threads;
+            return threads;
+        }
+    }
+    return -1;
+}
+
+TEST_F(PosixProcessorSet, SolveSearchesOnTheProcessorsItMayUse) {
+    const std::string start =
+        "---------------------------OX------XO--------------------------- X\n";
+    const Launched run = Solve(start, OutputTo::kFile, {"--seconds", "0.05"});
+    EXPECT_EQ(run.status, kToolDone) << run.errors;
+    EXPECT_NE(run.output.find(" on 2 threads\n"), std::string::npos) << run.output;
+    EXPECT_EQ(ThreadsWanted(0), 2);
+    EXPECT_EQ(ThreadsWanted(5), 5);  // asked for, not defaulted
+}
+
+TEST_F(PosixProcessorSet, ThePlayerStartsOneHelperForTwoProcessors) {
+    const int before = ThreadsOfThisProcess();
+    ASSERT_GT(before, 0);
+    std::unique_ptr<AIPlayer> player(CreateSearchLv6());
+    ASSERT_NE(player, nullptr);
+    Board board;
+    player->board = &board;
+    player->disc = BLACK;
+    player->LimitMoveTime(20000);
+    Position move{-1, -1};
+    bool isPass = false;
+    player->GetMove(&move, &isPass);
+    EXPECT_TRUE(board.CanPlace(&move, BLACK));
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 1);
+    // A level that never solves an ending searches on its own thread alone.
+    std::unique_ptr<AIPlayer> lv2(CreateSearchLv2());
+    ASSERT_NE(lv2, nullptr);
+    lv2->board = &board;
+    lv2->disc = BLACK;
+    lv2->GetMove(&move, &isPass);
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 1);
 }
 
 TEST(PosixSolveOutput, FullOrClosedOutputIsAFailedWrite) {
@@ -140,6 +226,76 @@ TEST(PosixToolArguments, MatchRefusesNumbersThatAreNotWholeOrInRange) {
         EXPECT_EQ(run.status, kToolUsage) << ::testing::PrintToString(args);
         EXPECT_EQ(run.output, "");
         EXPECT_NE(run.errors.find("\nusage: match "), std::string::npos) << run.errors;
+    }
+}
+
+// A player name out of range says the range.
+TEST(PosixToolArguments, MatchNamesTheRangeOfAPlayerOutOfIt) {
+    const struct {
+        const char* name;
+        const char* says;
+    } cases[] = {
+        {"depth99", "unknown player depth99 (D is 1 to 60)\n"},
+        {"depth0", "unknown player depth0 (D is 1 to 60)\n"},
+        {"classic61", "unknown player classic61 (D is 1 to 60)\n"},
+        {"depth3/101", "unknown player depth3/101 (P is 0 to 100)\n"},
+        {"depth3-speed",
+         "(TERM is mobility, frontier, corner, xsquare, csquare, stable or parity)"},
+        {"lv7", "unknown player lv7 (lv1 to lv6)\n"},
+        {"nobody", "unknown player nobody\n"},
+    };
+    for (const auto& c : cases) {
+        const Launched run = Match({"random", c.name, "2"});
+        EXPECT_EQ(run.status, kToolUsage) << c.name;
+        EXPECT_NE(run.errors.find(c.says), std::string::npos) << run.errors;
+    }
+}
+
+// The games of a match without random opening plies, each line without its
+// time: the levels draw by seeds of each game's own, so their games differ,
+// and the same SEED plays the same match again. Players that never draw get
+// a word that their games cannot differ.
+std::vector<std::string> Games(const std::string& output) {
+    std::vector<std::string> games;
+    size_t at = 0;
+    while ((at = output.find("game ", at)) != std::string::npos) {
+        const size_t end = output.find("; its longest move", at);
+        games.push_back(output.substr(output.find(':', at), end - output.find(':', at)));
+        at = end;
+    }
+    return games;
+}
+
+TEST(PosixMatch, GamesOfTheLevelsDifferAndASeedRepeatsThem) {
+    const Launched run = Match({"--threads", "1", "lv1", "lv2", "12", "5"});
+    ASSERT_EQ(run.status, kToolDone) << run.errors;
+    EXPECT_EQ(run.errors, "");
+    const std::vector<std::string> games = Games(run.output);
+    ASSERT_EQ(games.size(), 12u) << run.output;
+    std::set<std::string> asBlack;
+    for (size_t i = 0; i < games.size(); i += 2) {
+        asBlack.insert(games[i]);
+    }
+    EXPECT_GT(asBlack.size(), 1u) << run.output;
+    const Launched again = Match({"--threads", "1", "lv1", "lv2", "12", "5"});
+    EXPECT_EQ(Games(again.output), games);
+    const Launched other = Match({"--threads", "1", "lv1", "lv2", "12", "6"});
+    EXPECT_NE(Games(other.output), games);
+}
+
+TEST(PosixMatch, PlayersThatNeverDrawGetAWord) {
+    const Launched same = Match({"greedy", "twoply", "4"});
+    EXPECT_EQ(same.status, kToolDone);
+    EXPECT_EQ(same.errors,
+              "match: greedy and twoply choose alike in every game: without RANDOM_PLIES every "
+              "game of a colour is the same game\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"greedy", "twoply", "4", "1", "4"},
+          std::vector<std::string>{"greedy", "random", "4"},
+          std::vector<std::string>{"--threads", "1", "greedy", "lv2", "4"}}) {
+        const Launched run = Match(args);
+        EXPECT_EQ(run.status, kToolDone);
+        EXPECT_EQ(run.errors, "") << ::testing::PrintToString(args);
     }
 }
 

@@ -76,4 +76,20 @@ TEST(SolveProgram, WithSecondsAPositionOfManyMovesGetsAnEstimate) {
     EXPECT_EQ(RunProgramAt(SORVELT_SOLVE, "", {"--seconds", "-1"}).status, 2);
 }
 
+// Black has no square among 50 empty ones; white, to move after the pass,
+// is well ahead (about +13 at 11 plies, +10 at 2). Black's estimate is white's after
+// the pass, negated, with the plies searched there.
+TEST(SolveProgram, WithSecondsAPassGetsTheEstimateAfterIt) {
+    const std::string squares = "--OOO----X-O----XXXX-------XX------XX-------X-------------------";
+    const RunResult run = RunProgramAt(SORVELT_SOLVE, squares + " X\n", {"--seconds", "0.3"});
+    EXPECT_EQ(run.status, 0);
+    const std::string head = "line 1: 50 empties, X to move: best pass, estimate -";
+    ASSERT_EQ(run.output.rfind(head, 0), 0u) << run.output;
+    const double estimate = std::stod(run.output.substr(head.size()));
+    EXPECT_GT(estimate, 1.0) << run.output;
+    const size_t plies = run.output.find("(not exact: searched ");
+    ASSERT_NE(plies, std::string::npos) << run.output;
+    EXPECT_GE(std::stoi(run.output.substr(plies + 21)), 1) << run.output;
+}
+
 }  // namespace

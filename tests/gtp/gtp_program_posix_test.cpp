@@ -13,10 +13,11 @@ TEST(PosixGtpProgram, AFailedWriteEndsWithTheGamesStatus) {
     const struct {
         OutputTo output;
         const char* what;
+        const char* why;
     } cases[] = {
-        {OutputTo::kDevFull, "/dev/full"},
-        {OutputTo::kClosed, "closed"},
-        {OutputTo::kPipeHead, "a reader that leaves"},
+        {OutputTo::kDevFull, "/dev/full", "No space left on device"},
+        {OutputTo::kClosed, "closed", "Bad file descriptor"},
+        {OutputTo::kPipeHead, "a reader that leaves", "Broken pipe"},
     };
     std::string names;
     for (int i = 0; i < 20; ++i) {
@@ -30,7 +31,9 @@ TEST(PosixGtpProgram, AFailedWriteEndsWithTheGamesStatus) {
         launch.output = c.output;
         const Launched run = LaunchProgram(launch);
         EXPECT_EQ(run.status, 246) << c.what << ": " << run.errors;
-        EXPECT_NE(run.errors.find("could not be written"), std::string::npos) << c.what;
+        EXPECT_EQ(run.errors,
+                  std::string("sorvelt-gtp: standard output could not be written: ") + c.why + "\n")
+            << c.what;
     }
 }
 
@@ -39,7 +42,9 @@ TEST(PosixGtpProgram, AnInputThatCannotBeReadEndsWithTheGamesStatus) {
     launch.program = SORVELT_GTP;
     launch.from = InputFrom::kPath;
     launch.inputPath = "/";
-    EXPECT_EQ(LaunchProgram(launch).status, 245);
+    const Launched directory = LaunchProgram(launch);
+    EXPECT_EQ(directory.status, 245);
+    EXPECT_EQ(directory.errors, "sorvelt-gtp: standard input could not be read: Is a directory\n");
     launch.from = InputFrom::kFailAfter;
     launch.input = "name\n";
     const Launched run = LaunchProgram(launch);

@@ -375,6 +375,32 @@ TEST(FrontEnd, TheGamesErrorsAreConvertedToo) {
                                      Shown(Cp932ToUtf8(game.errors), false));
 }
 
+// `sorvelt-tty >file` on a UTF-8 terminal: the file gets the game's bytes,
+// the terminal its lines on standard error converted.
+TEST(FrontEnd, TheGamesErrorsAreConvertedWhenTheOutputIsAFile) {
+    Launch launch;
+    launch.program = kGame;
+    launch.from = InputFrom::kPath;
+    launch.inputPath = "/";  // a read error
+    launch.underValgrind = false;
+    const Launched game = LaunchProgram(launch);
+    ASSERT_EQ(game.status, 245);
+    ASSERT_NE(game.errors, "");
+    const std::string file = testing::TempDir() + "front_end_output";
+    const termios modes = QuietModes();
+    PtyTerminal terminal(ProbeAnswer::kNarrow, &modes);
+    terminal.InputFrom("/");
+    terminal.OutputTo(file);
+    terminal.Start(kFrontEnd, {}, kUtf8);
+    EXPECT_EQ(terminal.Finish(kPatienceMs), game.status);
+    EXPECT_EQ(terminal.Output(), Shown(Cp932ToUtf8(game.errors), false));
+    std::ifstream written(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(written)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes, game.output);
+    std::remove(file.c_str());
+}
+
 struct SignalCase {
     const char* name;
     int sig;

@@ -90,6 +90,13 @@ void PtyTerminal::Start(const std::string& program, const std::vector<std::strin
             }
             close(in);
         }
+        if (!outputPath_.empty()) {
+            const int out = open(outputPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || dup2(out, STDOUT_FILENO) < 0) {
+                _exit(122);
+            }
+            close(out);
+        }
         if (addressSpaceKiB_ > 0) {
             const rlim_t bytes = static_cast<rlim_t>(addressSpaceKiB_) * 1024;
             const struct rlimit limit = {bytes, bytes};

@@ -22,10 +22,12 @@ class PtyTerminal {
     PtyTerminal(const PtyTerminal&) = delete;
     PtyTerminal& operator=(const PtyTerminal&) = delete;
 
-    // For the next Start: an address-space limit as `ulimit -v` sets it, and
-    // standard input from a file instead of the terminal.
+    // For the next Start: an address-space limit as `ulimit -v` sets it,
+    // standard input from a file instead of the terminal, and standard
+    // output to a file (made or emptied) while standard error stays on it.
     void LimitAddressSpace(long kib) { addressSpaceKiB_ = kib; }
     void InputFrom(const std::string& path) { inputPath_ = path; }
+    void OutputTo(const std::string& path) { outputPath_ = path; }
 
     // env entries ("NAME=value") are added to ours, replacing the same names.
     void Start(const std::string& program, const std::vector<std::string>& args,
@@ -60,6 +62,7 @@ class PtyTerminal {
     std::string output_;
     long addressSpaceKiB_ = 0;
     std::string inputPath_;
+    std::string outputPath_;
 };
 
 // Compares what tcgetattr reports, field by field.

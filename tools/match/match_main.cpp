@@ -108,6 +108,37 @@ AIPlayer* Create(const char* name, int threads) {
     return nullptr;
 }
 
+// Why a name that looks like a player's is not one: its valid range.
+const char* PlayerRange(const char* name) {
+    if (std::strncmp(name, "lv", 2) == 0) {
+        return " (lv1 to lv6)";
+    }
+    const char* digits = std::strncmp(name, "depth", 5) == 0     ? name + 5
+                         : std::strncmp(name, "classic", 7) == 0 ? name + 7
+                                                                 : nullptr;
+    if (digits == nullptr || *digits == '\0') {
+        return "";
+    }
+    char* end = nullptr;
+    const long depth = std::strtol(digits, &end, 10);
+    if (end == digits || depth < 1 || depth > 60) {
+        return " (D is 1 to 60)";
+    }
+    if (*end == '/') {
+        return " (P is 0 to 100)";
+    }
+    return " (TERM is mobility, frontier, corner, xsquare, csquare, stable or parity)";
+}
+
+// Whether a player may choose differently in two games from one position:
+// the random player, and the search player drawing among near-equal moves.
+bool Varies(const AIPlayer* player) {
+    if (const auto* search = dynamic_cast<const SearchAI*>(player)) {
+        return search->Varies();
+    }
+    return dynamic_cast<const RandomAI*>(player) != nullptr;
+}
+
 // The position as a line for the solve tool.
 std::string SolveLine(const Board& board, Disc toMove) {
     PositionLine line;
@@ -154,9 +185,19 @@ int main(int argc, char** argv) {
     const int randomPlies = options.randomPlies;
     std::unique_ptr<AIPlayer> first(Create(options.first, options.threads));
     std::unique_ptr<AIPlayer> second(Create(options.second, options.threads));
-    if (first == nullptr || second == nullptr) {
-        std::fprintf(stderr, "match: unknown player\n%s", MatchUsage());
-        return kToolUsage;
+    for (const auto& [player, name] : {std::make_pair(first.get(), options.first),
+                                       std::make_pair(second.get(), options.second)}) {
+        if (player == nullptr) {
+            std::fprintf(stderr, "match: unknown player %s%s\n%s", name, PlayerRange(name),
+                         MatchUsage());
+            return kToolUsage;
+        }
+    }
+    if (randomPlies == 0 && games > 2 && !Varies(first.get()) && !Varies(second.get())) {
+        std::fprintf(stderr,
+                     "match: %s and %s choose alike in every game: without RANDOM_PLIES "
+                     "every game of a colour is the same game\n",
+                     options.first, options.second);
     }
     FILE* saveTo = nullptr;
     if (options.savePath != nullptr) {
@@ -192,6 +233,14 @@ int main(int argc, char** argv) {
                 std::fprintf(saveTo, "%s\n", SolveLine(board, toMove).c_str());
             }
         };
+        // The players' own generators, fixed by the seed and the game.
+        for (AIPlayer* player : {first.get(), second.get()}) {
+            if (auto* search = dynamic_cast<SearchAI*>(player)) {
+                search->SeedVariety(
+                    (static_cast<uint64_t>(seed) << 32 | static_cast<uint32_t>(game)) * 2 +
+                    (player == first.get() ? 0 : 1));
+            }
+        }
         AIPlayer* blackPlayer = firstIsBlack ? first.get() : second.get();
         AIPlayer* whitePlayer = firstIsBlack ? second.get() : first.get();
         const GameRecord r = PlayGame(blackPlayer, whitePlayer, randomPlies, &opening, save);

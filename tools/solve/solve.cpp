@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "ai/search/pattern_weights.h"
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
 #include "tools/common/tool_platform.h"
@@ -15,6 +16,19 @@ namespace {
 
 // 2^21 buckets of two entries: about 100 MB.
 constexpr int kTableBits = 21;
+constexpr int kFewestTableBits = 16;
+
+// The table is cleared twice a line, and its pages are first touched on the
+// first: on a short clock that would take longer than the search itself
+// (about 30 ms for the whole table). Below two seconds, half the time is
+// half the table, down to 2^16 buckets (3 MB).
+int TableBitsFor(double seconds) {
+    int bits = kTableBits;
+    for (double full = 2; seconds > 0 && seconds < full && bits > kFewestTableBits; full /= 2) {
+        --bits;
+    }
+    return bits;
+}
 
 }  // namespace
 
@@ -41,9 +55,12 @@ int main(int argc, char** argv) {
         }
     }
     TranspositionTable table;
-    if (!table.Allocate(kTableBits)) {
+    if (!table.Allocate(TableBitsFor(options.seconds))) {
         std::fprintf(stderr, "solve: no memory for the table; solving without it\n");
     }
+    // The learnt weights are unpacked before the first line's clock starts,
+    // so that it gets its whole time as the others do.
+    BuiltinPatternWeights();
     // Threads the system refuses are no failure: the solve runs on fewer.
     ThreadPool pool;
     pool.Start(ThreadsWanted(options.threads) - 1);

@@ -78,9 +78,12 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, double seconds, Threa
     const int64_t left = budget - budget / kStopMarginShare - total.ElapsedMicros();
     const SearchClock searchClock(left > 0 ? left : 1);
     SearchTeam search(pool, table);
-    const SearchResult searched = search.Run(b, 60, searchClock);
-    answer.move = searched.move;
-    answer.score = WithoutWinBonus(searched.score);
+    // A side that must pass has no move to weigh: the estimate is that of
+    // the position after the pass, seen from the other side.
+    const bool passes = LegalMoves(b.player, b.opponent) == 0;
+    const SearchResult searched = search.Run(passes ? Passed(b) : b, 60, searchClock);
+    answer.move = passes ? kPass : searched.move;
+    answer.score = WithoutWinBonus(passes ? -searched.score : searched.score);
     answer.exact = false;
     answer.depth = searched.depth;
     answer.nodes += search.Nodes();
