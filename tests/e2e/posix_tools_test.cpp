@@ -105,7 +105,7 @@ TEST_F(PosixProcessorSet, SolveSearchesOnTheProcessorsItMayUse) {
 TEST_F(PosixProcessorSet, ThePlayerStartsOneHelperForTwoProcessors) {
     const int before = ThreadsOfThisProcess();
     ASSERT_GT(before, 0);
-    std::unique_ptr<AIPlayer> player(CreateSearchLv6());
+    std::unique_ptr<AIPlayer> player(new SearchAI(SearchLevelSettings(6)));
     ASSERT_NE(player, nullptr);
     Board board;
     player->board = &board;
@@ -117,7 +117,7 @@ TEST_F(PosixProcessorSet, ThePlayerStartsOneHelperForTwoProcessors) {
     EXPECT_TRUE(board.CanPlace(&move, BLACK));
     EXPECT_EQ(ThreadsOfThisProcess(), before + 1);
     // A level that never solves an ending searches on its own thread alone.
-    std::unique_ptr<AIPlayer> lv2(CreateSearchLv2());
+    std::unique_ptr<AIPlayer> lv2(new SearchAI(SearchLevelSettings(2)));
     ASSERT_NE(lv2, nullptr);
     lv2->board = &board;
     lv2->disc = BLACK;
