@@ -8,6 +8,7 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
@@ -63,7 +64,7 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, double seconds, Threa
     // At least a microsecond: a budget of 0 would mean no limit.
     const SearchClock solveClock(budget > 0 ? (budget / kSolveShare > 0 ? budget / kSolveShare : 1)
                                             : 0);
-    SolverTeam solver(pool);
+    SolverTeam solver(pool, BuiltinPatternWeights());
     const SolveResult solved = solver.Solve(b, table, &solveClock);
     answer.nodes = solver.Nodes();
     if (solved.complete) {

@@ -5,8 +5,8 @@
 
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
-#include "ai/search/pattern_weights.h"
 #include "ai/search/solver_team.h"
+#include "ai/search/split_point.h"
 
 namespace {
 
@@ -31,34 +31,6 @@ constexpr int kSortDivisor = 16;
 constexpr int kBig = 1 << 24;
 // The depth of the search that guesses the score before the solve.
 constexpr int kGuessDepth = 4;
-
-int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) {
-    if (depth == 0) {
-        const PatternWeights* learnt = BuiltinPatternWeights();
-        return learnt != nullptr ? EvaluatePatterns(b, *learnt) : Evaluate(b);
-    }
-    uint64_t moves = LegalMoves(b.player, b.opponent);
-    if (moves == 0) {
-        return -ShallowValue(Passed(b), depth - 1, -beta, -alpha);
-    }
-    int best = -kBig;
-    while (moves != 0) {
-        const int square = FirstSquare(moves);
-        moves &= moves - 1;
-        const uint64_t flips = Flips(square, b.player, b.opponent);
-        const int v = -ShallowValue(Play(b, square, flips), depth - 1, -beta, -alpha);
-        if (v > best) {
-            best = v;
-            if (v > alpha) {
-                alpha = v;
-                if (alpha >= beta) {
-                    break;
-                }
-            }
-        }
-    }
-    return best;
-}
 
 struct Tables {
     uint64_t neighbours[64];
@@ -100,8 +72,40 @@ uint64_t OddRegions(uint64_t empties) {
 
 }  // namespace
 
-EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock)
-    : table_(table), clock_(clock) {}
+EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock,
+                             const PatternWeights* patterns, const EvaluationWeights& weights)
+    : table_(table), clock_(clock), patterns_(patterns), weights_(weights) {}
+
+int EndgameSolver::Evaluation(const Bitboard& b) const {
+    return patterns_ != nullptr ? EvaluatePatterns(b, *patterns_) : Evaluate(b, weights_);
+}
+
+int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int beta) const {
+    if (depth == 0) {
+        return Evaluation(b);
+    }
+    uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (moves == 0) {
+        return -ShallowValue(Passed(b), depth - 1, -beta, -alpha);
+    }
+    int best = -kBig;
+    while (moves != 0) {
+        const int square = FirstSquare(moves);
+        moves &= moves - 1;
+        const uint64_t flips = Flips(square, b.player, b.opponent);
+        const int v = -ShallowValue(Play(b, square, flips), depth - 1, -beta, -alpha);
+        if (v > best) {
+            best = v;
+            if (v > alpha) {
+                alpha = v;
+                if (alpha >= beta) {
+                    break;
+                }
+            }
+        }
+    }
+    return best;
+}
 
 // Counts the node; when it first stops (the clock, the node limit) the team
 // stops too.
@@ -329,18 +333,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     int best = kWorst;
     int bestMove = squares[0];
     for (int i = 0; i < count; ++i) {
-        const Bitboard child = Play(b, squares[i], flips[i]);
-        int v;
-        if (empties - 1 <= kShallowEmpties) {
-            v = -Shallow(child, -beta, -alpha, empties - 1, OddRegions(Empties(child)), false);
-        } else if (i == 0) {
-            v = -Deep(child, -beta, -alpha, empties - 1);
-        } else {
-            v = -Deep(child, -alpha - 1, -alpha, empties - 1);
-            if (v > alpha && v < beta) {
-                v = -Deep(child, -beta, -alpha, empties - 1);
-            }
-        }
+        const int v = SearchChild(Play(b, squares[i], flips[i]), empties - 1, alpha, beta, i == 0);
         if (Stopped()) {
             return 0;
         }
@@ -370,9 +363,13 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     return best;
 }
 
-int EndgameSolver::SearchSibling(const Bitboard& child, int empties, int alpha, int beta) {
+int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, int beta,
+                               bool first) {
     if (empties <= kShallowEmpties) {
         return -Shallow(child, -beta, -alpha, empties, OddRegions(Empties(child)), false);
+    }
+    if (first) {
+        return -Deep(child, -beta, -alpha, empties);
     }
     int v = -Deep(child, -alpha - 1, -alpha, empties);
     if (v > alpha && v < beta) {
@@ -386,21 +383,30 @@ bool EndgameSolver::Split(const Bitboard& b, int empties, const int* squares, co
     if (!team_->HasIdle()) {
         return false;
     }
-    SplitPoint split;
-    split.board = b;
-    split.empties = empties;
-    split.beta = beta;
-    split.squares = squares;
-    split.flips = flips;
-    split.count = count;
-    split.next = 1;
-    split.alpha = alpha;
-    split.best = *best;
-    split.bestMove = *bestMove;
-    if (!team_->Split(this, &split)) {
+    SplitPoint split(split_, b, empties, squares, flips, count, 1, alpha, beta, *best, *bestMove);
+    if (!team_->Open(&split)) {
         return false;
     }
-    *best = split.best;
-    *bestMove = split.bestMove;
+    SearchSplit(&split);
+    // Helpers may still be searching its children: the owner helps below it.
+    team_->Close(this, &split);
+    *best = split.Best();
+    *bestMove = split.BestMove();
     return true;
+}
+
+void EndgameSolver::SearchSplit(SplitPoint* split) {
+    SplitPoint* const outer = split_;
+    split_ = split;
+    Bitboard child;
+    int index = 0;
+    int alpha = 0;
+    while (!Stopped() && split->Take(&child, &index, &alpha)) {
+        const int v = SearchChild(child, split->Empties() - 1, alpha, split->Beta(), false);
+        if (Stopped()) {
+            break;
+        }
+        split->Report(index, v);
+    }
+    split_ = outer;
 }
