@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "ai/search/evaluation.h"
+#include "ai/search/last_squares.h"
 #include "ai/search/move_order.h"
 #include "ai/search/solver_team.h"
 #include "ai/search/split_point.h"
 
 namespace {
 
-// Below this many empty squares the solve walks the empty squares directly,
-// odd regions first, without move lists or the table.
-constexpr int kShallowEmpties = 6;
 // From this many empty squares on, positions go into the table.
 constexpr int kTableEmpties = 8;
 // From this many on, the children are looked up before any is searched.
@@ -31,44 +29,6 @@ constexpr int kSortDivisor = 16;
 constexpr int kBig = 1 << 24;
 // The depth of the search that guesses the score before the solve.
 constexpr int kGuessDepth = 4;
-
-struct Tables {
-    uint64_t neighbours[64];
-    uint64_t quadrant[64];
-};
-
-constexpr Tables MakeTables() {
-    Tables t{};
-    for (int s = 0; s < 64; ++s) {
-        const int x = ColumnOf(s);
-        const int y = RowOf(s);
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = x + dx;
-                const int ny = y + dy;
-                if ((dx != 0 || dy != 0) && nx >= 0 && nx < 8 && ny >= 0 && ny < 8) {
-                    t.neighbours[s] |= Bit(SquareAt(nx, ny));
-                }
-            }
-        }
-        t.quadrant[s] = QuadrantOf(s);
-    }
-    return t;
-}
-
-constexpr Tables kTables = MakeTables();
-
-// The squares of the quadrants that hold an odd number of empty squares: a
-// move there tends to keep the last move of the region.
-uint64_t OddRegions(uint64_t empties) {
-    uint64_t odd = 0;
-    for (uint64_t q : kQuadrants) {
-        if (PopCount(empties & q) & 1) {
-            odd |= q;
-        }
-    }
-    return odd;
-}
 
 }  // namespace
 
@@ -189,67 +149,9 @@ int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
     if (empties == 0) {
         return FinalScore(b);
     }
-    if (empties == 1) {
-        return LastSquare(b, FirstSquare(Empties(b)));
-    }
-    return empties <= kShallowEmpties
-               ? Shallow(b, alpha, beta, empties, OddRegions(Empties(b)), false)
+    return empties <= kLastSquaresEmpties
+               ? SolveLastSquares(b, alpha, beta, empties, OddRegions(Empties(b)), &nodes_)
                : Deep(b, alpha, beta, empties);
-}
-
-int EndgameSolver::LastSquare(const Bitboard& b, int square) {
-    ++nodes_;
-    const int score = 2 * PopCount(b.player) - 63;
-    uint64_t flips = Flips(square, b.player, b.opponent);
-    if (flips != 0) {
-        return score + 2 * PopCount(flips) + 1;
-    }
-    flips = Flips(square, b.opponent, b.player);
-    if (flips != 0) {
-        return score - 2 * PopCount(flips) - 1;
-    }
-    return score;
-}
-
-int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd,
-                           bool passed) {
-    ++nodes_;
-    const uint64_t open = Empties(b);
-    int best = kWorst;
-    for (uint64_t part : {open & odd, open & ~odd}) {
-        while (part != 0) {
-            const int square = FirstSquare(part);
-            part &= part - 1;
-            if ((kTables.neighbours[square] & b.opponent) == 0) {
-                continue;
-            }
-            const uint64_t flips = Flips(square, b.player, b.opponent);
-            if (flips == 0) {
-                continue;
-            }
-            const Bitboard child = Play(b, square, flips);
-            // Playing a square turns its quarter's parity.
-            const int v = empties == 2 ? -LastSquare(child, FirstSquare(open & ~Bit(square)))
-                                       : -Shallow(child, -beta, -alpha, empties - 1,
-                                                  odd ^ kTables.quadrant[square], false);
-            if (v > best) {
-                best = v;
-                if (v > alpha) {
-                    alpha = v;
-                    if (alpha >= beta) {
-                        return best;
-                    }
-                }
-            }
-        }
-    }
-    if (best == kWorst) {
-        if (passed) {
-            return FinalScore(b);
-        }
-        return -Shallow(Passed(b), -beta, -alpha, empties, odd, true);
-    }
-    return best;
 }
 
 int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first,
@@ -365,8 +267,9 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
 
 int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, int beta,
                                bool first) {
-    if (empties <= kShallowEmpties) {
-        return -Shallow(child, -beta, -alpha, empties, OddRegions(Empties(child)), false);
+    if (empties <= kLastSquaresEmpties) {
+        return -SolveLastSquares(child, -beta, -alpha, empties, OddRegions(Empties(child)),
+                                 &nodes_);
     }
     if (first) {
         return -Deep(child, -beta, -alpha, empties);

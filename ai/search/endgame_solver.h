@@ -63,9 +63,6 @@ class EndgameSolver {
     // The preamble of a deep node: counts it and tells whether to stop.
     bool OutOfTime();
     int Deep(const Bitboard& b, int alpha, int beta, int empties);
-    // `odd` holds the quarters of the board with an odd number of empty squares.
-    int Shallow(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd, bool passed);
-    int LastSquare(const Bitboard& b, int square);
     int OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first, int* squares,
                    uint64_t* flips);
 

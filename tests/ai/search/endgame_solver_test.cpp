@@ -151,6 +151,35 @@ TEST(EndgameSolver, AgreesWithPlainMinimax) {
     }
 }
 
+// The vector form of the moves and flips is the portable one, node for node.
+TEST(EndgameSolver, BothFormsSolveNodeForNode) {
+    BitboardForms vector{};
+    if (!VectorForms(&vector)) {
+        GTEST_SKIP() << "no vector instructions on this processor";
+    }
+    const BitboardForms chosen = gForms;
+    std::mt19937 rng(5);
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(14));
+    const SearchClock unlimited;
+    for (int empties : {8, 12, 16}) {
+        const Bitboard b = RandomBitboard(&rng, empties);
+        SolveResult results[2];
+        uint64_t nodes[2] = {};
+        for (int form = 0; form < 2; ++form) {
+            UseForms(form == 0 ? PortableForms() : vector);
+            table.Clear();
+            EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
+            results[form] = solver.Solve(b);
+            nodes[form] = solver.Nodes();
+        }
+        UseForms(chosen);
+        EXPECT_EQ(results[0].score, results[1].score) << empties;
+        EXPECT_EQ(results[0].move, results[1].move) << empties;
+        EXPECT_EQ(nodes[0], nodes[1]) << empties;
+    }
+}
+
 TEST(EndgameSolver, StopsWhenTheClockRunsOut) {
     std::mt19937 rng(3);
     const Bitboard b = RandomBitboard(&rng, 24);
