@@ -11,8 +11,9 @@
 
 namespace {
 
-// From this many empty squares on, positions go into the table.
-constexpr int kTableEmpties = 8;
+// From this many empty squares on, positions go into the table (7 rather
+// than 8 saves more nodes than the probes cost: docs/performance.md).
+constexpr int kTableEmpties = 7;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
 // From this many on, a team of solvers shares the children after the first.
@@ -22,8 +23,9 @@ constexpr int kWorst = -65;
 // From this many empty squares on, moves are also sorted by a shallow search
 // with the evaluation (1 ply, 2 from the second number on). Its score, in
 // hundredths of a disc, joins the key divided by kSortDivisor, beside 16 for
-// each reply the opponent would have.
-constexpr int kSortBySearchEmpties = 12;
+// each reply the opponent would have. Below 14 the evaluation costs more
+// time than the nodes it saves (docs/performance.md).
+constexpr int kSortBySearchEmpties = 14;
 constexpr int kDeeperSortEmpties = 18;
 constexpr int kSortDivisor = 16;
 constexpr int kBig = 1 << 24;
@@ -265,8 +267,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     return best;
 }
 
-int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, int beta,
-                               bool first) {
+int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
+                               const SplitPoint* shared) {
     if (empties <= kLastSquaresEmpties) {
         return -SolveLastSquares(child, -beta, -alpha, empties, OddRegions(Empties(child)),
                                  &nodes_);
@@ -275,6 +277,11 @@ int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, in
         return -Deep(child, -beta, -alpha, empties);
     }
     int v = -Deep(child, -alpha - 1, -alpha, empties);
+    // A sibling on another thread may have raised the bound meanwhile: a
+    // value that no longer beats it needs no second search.
+    if (shared != nullptr && shared->Alpha() > alpha) {
+        alpha = shared->Alpha();
+    }
     if (v > alpha && v < beta) {
         v = -Deep(child, -beta, -alpha, empties);
     }
@@ -305,7 +312,7 @@ void EndgameSolver::SearchSplit(SplitPoint* split) {
     int index = 0;
     int alpha = 0;
     while (!Stopped() && split->Take(&child, &index, &alpha)) {
-        const int v = SearchChild(child, split->Empties() - 1, alpha, split->Beta(), false);
+        const int v = SearchChild(child, split->Empties() - 1, alpha, split->Beta(), false, split);
         if (Stopped()) {
             break;
         }

@@ -52,8 +52,10 @@ class EndgameSolver {
 
   private:
     // A child with `empties` empty squares: the first of its node with the
-    // whole window, a later one by a null window first.
-    int SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first);
+    // whole window, a later one by a null window first. A child of a split
+    // point searches again only above the bound its siblings share by then.
+    int SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
+                    const SplitPoint* shared = nullptr);
     // Hands the children after the first to the team; false when it took none.
     bool Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips, int count,
                int alpha, int beta, int* best, int* bestMove);
