@@ -231,16 +231,16 @@ uint64_t FlipsBeforeStart(int square, uint64_t player, uint64_t opponent) {
 
 }  // namespace
 
-BitboardForms gForms = {MovesBeforeStart, FlipsBeforeStart};
+BitboardForms gForms = {MovesBeforeStart, FlipsBeforeStart, false};
 
 BitboardForms PortableForms() {
-    return BitboardForms{MovesPortable, FlipsPortable};
+    return BitboardForms{MovesPortable, FlipsPortable, false};
 }
 
 bool VectorForms(BitboardForms* forms) {
 #ifdef SORVELT_VECTOR_FORMS
     if (__builtin_cpu_supports("avx2")) {
-        *forms = BitboardForms{MovesVector, FlipsVector};
+        *forms = BitboardForms{MovesVector, FlipsVector, __builtin_cpu_supports("popcnt") != 0};
         return true;
     }
 #endif

@@ -71,12 +71,14 @@ inline uint64_t Empties(const Bitboard& b) {
 
 // The moves and flips come in two forms that give the same answers: the
 // portable one, and one by the processor's 256-bit vector instructions
-// (AVX2), used when the processor reports them.
+// (AVX2), used when the processor reports them. With `counts` the solvers of
+// the last empty squares count bits by the processor's own instruction.
 using MovesForm = uint64_t (*)(uint64_t player, uint64_t opponent);
 using FlipsForm = uint64_t (*)(int square, uint64_t player, uint64_t opponent);
 struct BitboardForms {
     MovesForm moves;
     FlipsForm flips;
+    bool counts;
 };
 BitboardForms PortableForms();
 // False when the processor (or the compiler) has no vector form.
