@@ -16,7 +16,7 @@ printf '%-8s %10s %14s %10s %9s %7s\n' threads seconds nodes 'M nodes/s' speed-u
 base=
 status=0
 for n in "$@"; do
-    "$solve" --idle --threads "$n" "$file" > "$out/threads-$n.txt"
+    "$solve" --idle --threads "$n" "$file" > "$out/threads-$n.txt" || status=1
     line=$(awk -v base="$base" '
         { for (i = 1; i <= NF; ++i) {
               if ($(i + 1) == "nodes,") nodes += $i
