@@ -51,11 +51,39 @@ int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int bet
         return -ShallowValue(Passed(b), depth - 1, -beta, -alpha);
     }
     int best = -kBig;
-    while (moves != 0) {
+    if (depth == 1) {
+        for (; moves != 0; moves &= moves - 1) {
+            const int square = FirstSquare(moves);
+            const uint64_t flips = Flips(square, b.player, b.opponent);
+            const int v = -Evaluation(Play(b, square, flips));
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    alpha = v;
+                    if (alpha >= beta) {
+                        break;
+                    }
+                }
+            }
+        }
+        return best;
+    }
+    // Above the last ply the replies that leave the opponent fewest moves go
+    // first: they tend to be best, and the window then cuts more leaves. The
+    // value is the same in any order.
+    int squares[kMaxMoves];
+    uint64_t flips[kMaxMoves];
+    int keys[kMaxMoves];
+    int count = 0;
+    for (; moves != 0; moves &= moves - 1) {
         const int square = FirstSquare(moves);
-        moves &= moves - 1;
-        const uint64_t flips = Flips(square, b.player, b.opponent);
-        const int v = -ShallowValue(Play(b, square, flips), depth - 1, -beta, -alpha);
+        const uint64_t f = Flips(square, b.player, b.opponent);
+        const Bitboard child = Play(b, square, f);
+        InsertByKey(square, f, -PopCount(LegalMoves(child.player, child.opponent)), count++,
+                    squares, flips, keys);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int v = -ShallowValue(Play(b, squares[i], flips[i]), depth - 1, -beta, -alpha);
         if (v > best) {
             best = v;
             if (v > alpha) {
