@@ -252,15 +252,45 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     }
     int squares[kMaxMoves];
     uint64_t flips[kMaxMoves];
-    const int count = OrderMoves(b, moves, empties, first, squares, flips);
+    int count = 0;
     if (useTable && empties >= kEnhancedCutEmpties) {
-        // A child already known to be bad enough for the opponent cuts at once.
-        for (int i = 0; i < count; ++i) {
+        // A child already known to be bad enough for the opponent cuts at
+        // once: the first such in the order of the moves, which is needed
+        // only when there are several.
+        int cuts = 0;
+        int cut = 0;
+        for (uint64_t m = moves; m != 0; m &= m - 1) {
+            const int square = FirstSquare(m);
             TTEntry e;
-            if (table_->Find(Play(b, squares[i], flips[i]), &e) && -e.upper >= beta) {
-                return -e.upper;
+            if (table_->Find(Play(b, square, Flips(square, b.player, b.opponent)), &e) &&
+                -e.upper >= beta) {
+                ++cuts;
+                cut = -e.upper;
             }
         }
+        if (cuts == 1) {
+            return cut;
+        }
+        if (cuts > 1) {
+            count = OrderMoves(b, moves, empties, first, squares, flips);
+            for (int i = 0; i < count; ++i) {
+                TTEntry e;
+                if (table_->Find(Play(b, squares[i], flips[i]), &e) && -e.upper >= beta) {
+                    return -e.upper;
+                }
+            }
+        }
+    }
+    // The table's move goes first, as in the order, but before the others
+    // are ordered: when it cuts off, ordering them is saved.
+    bool ordered = true;
+    if (first != kPass && (moves & Bit(first)) != 0) {
+        squares[0] = first;
+        flips[0] = Flips(first, b.player, b.opponent);
+        count = 1;
+        ordered = false;
+    } else {
+        count = OrderMoves(b, moves, empties, first, squares, flips);
     }
     int best = kWorst;
     int bestMove = squares[0];
@@ -278,6 +308,10 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
                     break;
                 }
             }
+        }
+        if (!ordered) {
+            count = OrderMoves(b, moves, empties, first, squares, flips);
+            ordered = true;
         }
         if (i == 0 && team_ != nullptr && empties >= kSplitEmpties && count > 2 &&
             Split(b, empties, squares, flips, count, alpha, beta, &best, &bestMove)) {
