@@ -101,7 +101,7 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     }
     MidgameSearch midgame(&midgameTable_, settings_.weights, patterns);
     const int fallback = midgame.Run(b, kFallbackDepth, SearchClock()).move;
-    SolverTeam solver(&pool_);
+    SolverTeam solver(&pool_, patterns, settings_.weights);
     const SolveResult solved = solver.Solve(b, &endgameTable_, &clock);
     return solved.complete ? solved.move : fallback;
 }

@@ -55,7 +55,7 @@ void BM_Solve(benchmark::State& state) {
     for (auto _ : state) {
         table.Clear();
         const SearchClock unlimited;
-        EndgameSolver solver(&table, &unlimited);
+        EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
         benchmark::DoNotOptimize(solver.Solve(b));
         nodes += solver.Nodes();
     }
@@ -137,7 +137,7 @@ void BM_SolveThreads(benchmark::State& state) {
     for (auto _ : state) {
         table.Clear();
         const SearchClock unlimited;
-        SolverTeam team(&pool);
+        SolverTeam team(&pool, BuiltinPatternWeights());
         benchmark::DoNotOptimize(team.Solve(b, &table, &unlimited));
         nodes += team.Nodes();
     }

@@ -9,6 +9,7 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search/transposition_table.h"
 #include "fuzz/reference_search.h"
 
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     table->Clear();
-    EndgameSolver solver(table, nullptr);
+    EndgameSolver solver(table, nullptr, BuiltinPatternWeights());
     if (empties > kReferenceEmpties) {
         solver.LimitNodes(kSolverNodes);
     }
@@ -132,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         alpha = beta - 1;
     }
     table->Clear();
-    EndgameSolver bounded(table, nullptr);
+    EndgameSolver bounded(table, nullptr, BuiltinPatternWeights());
     const int v = bounded.Score(b, alpha, beta);
     if ((v > alpha && v < beta && v != exact) || (v <= alpha && exact > v) ||
         (v >= beta && exact < v)) {

@@ -1,5 +1,10 @@
 #include "ai/search/bitboard.h"
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SORVELT_VECTOR_FORMS 1
+#endif
+
 std::string SquareName(int square) {
     if (square < 0 || square >= 64) {
         return "pass";
@@ -75,8 +80,8 @@ constexpr Lines kLines = MakeLines();
 // itself left out: towards higher squares (east, south-west, south,
 // south-east) and towards lower ones (west, north-east, north, north-west).
 struct Rays {
-    uint64_t up[4];
-    uint64_t down[4];
+    alignas(32) uint64_t up[4];
+    alignas(32) uint64_t down[4];
 };
 
 constexpr uint64_t Ray(int square, int dx, int dy) {
@@ -113,9 +118,7 @@ constexpr RayTable MakeRays() {
 constexpr RayTable kRayTable = MakeRays();
 constexpr const Rays* kRays = kRayTable.rays;
 
-}  // namespace
-
-uint64_t LegalMoves(uint64_t player, uint64_t opponent) {
+uint64_t MovesPortable(uint64_t player, uint64_t opponent) {
     const uint64_t inner = opponent & kInnerFiles;
     uint64_t moves = MovesAlong<1>(player, inner) | MovesAlong<-1>(player, inner) |
                      MovesAlong<8>(player, opponent) | MovesAlong<-8>(player, opponent) |
@@ -124,7 +127,7 @@ uint64_t LegalMoves(uint64_t player, uint64_t opponent) {
     return moves & ~(player | opponent);
 }
 
-uint64_t Flips(int square, uint64_t player, uint64_t opponent) {
+uint64_t FlipsPortable(int square, uint64_t player, uint64_t opponent) {
     const Rays& rays = kRays[square];
     uint64_t flips = 0;
     // Towards higher squares the first square of a ray that holds no
@@ -147,6 +150,120 @@ uint64_t Flips(int square, uint64_t player, uint64_t opponent) {
     }
     return flips;
 }
+
+#ifdef SORVELT_VECTOR_FORMS
+
+// The four directions at once, one to a 64-bit lane: towards higher squares
+// by shifting left, towards lower ones by shifting right, by the same
+// parallel-prefix fill as the portable form.
+__attribute__((target("avx2"))) uint64_t MovesVector(uint64_t player, uint64_t opponent) {
+    const __m256i shift = _mm256_set_epi64x(7, 9, 8, 1);
+    const __m256i shift2 = _mm256_add_epi64(shift, shift);
+    const __m256i shift4 = _mm256_add_epi64(shift2, shift2);
+    const __m256i p = _mm256_set1_epi64x(static_cast<long long>(player));
+    const __m256i through = _mm256_and_si256(
+        _mm256_set1_epi64x(static_cast<long long>(opponent)),
+        _mm256_set_epi64x(static_cast<long long>(kInnerFiles), static_cast<long long>(kInnerFiles),
+                          -1, static_cast<long long>(kInnerFiles)));
+    __m256i fill = _mm256_or_si256(p, _mm256_and_si256(through, _mm256_sllv_epi64(p, shift)));
+    __m256i pass = _mm256_and_si256(through, _mm256_sllv_epi64(through, shift));
+    fill = _mm256_or_si256(fill, _mm256_and_si256(pass, _mm256_sllv_epi64(fill, shift2)));
+    pass = _mm256_and_si256(pass, _mm256_sllv_epi64(pass, shift2));
+    fill = _mm256_or_si256(fill, _mm256_and_si256(pass, _mm256_sllv_epi64(fill, shift4)));
+    __m256i moves = _mm256_sllv_epi64(_mm256_and_si256(fill, through), shift);
+    fill = _mm256_or_si256(p, _mm256_and_si256(through, _mm256_srlv_epi64(p, shift)));
+    pass = _mm256_and_si256(through, _mm256_srlv_epi64(through, shift));
+    fill = _mm256_or_si256(fill, _mm256_and_si256(pass, _mm256_srlv_epi64(fill, shift2)));
+    pass = _mm256_and_si256(pass, _mm256_srlv_epi64(pass, shift2));
+    fill = _mm256_or_si256(fill, _mm256_and_si256(pass, _mm256_srlv_epi64(fill, shift4)));
+    moves = _mm256_or_si256(moves, _mm256_srlv_epi64(_mm256_and_si256(fill, through), shift));
+    const __m128i half =
+        _mm_or_si128(_mm256_castsi256_si128(moves), _mm256_extracti128_si256(moves, 1));
+    const uint64_t all = static_cast<uint64_t>(_mm_cvtsi128_si64(half)) |
+                         static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
+    return all & ~(player | opponent);
+}
+
+// The four rays towards higher squares and the four towards lower ones, each
+// set a lane. Towards higher squares the first square that holds no
+// opponent's disc is the ray's lowest such bit; towards lower ones its
+// highest, found by smearing the bits downwards.
+__attribute__((target("avx2"))) uint64_t FlipsVector(int square, uint64_t player,
+                                                     uint64_t opponent) {
+    const Rays& rays = kRays[square];
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i p = _mm256_set1_epi64x(static_cast<long long>(player));
+    const __m256i o = _mm256_set1_epi64x(static_cast<long long>(opponent));
+    const __m256i up = _mm256_load_si256(reinterpret_cast<const __m256i*>(rays.up));
+    const __m256i down = _mm256_load_si256(reinterpret_cast<const __m256i*>(rays.down));
+    const __m256i openUp = _mm256_andnot_si256(o, up);
+    const __m256i firstUp = _mm256_and_si256(openUp, _mm256_sub_epi64(zero, openUp));
+    const __m256i missUp = _mm256_cmpeq_epi64(_mm256_and_si256(firstUp, p), zero);
+    const __m256i flipsUp = _mm256_andnot_si256(
+        missUp, _mm256_and_si256(up, _mm256_add_epi64(firstUp, _mm256_cmpeq_epi64(zero, zero))));
+    __m256i smear = _mm256_andnot_si256(o, down);
+    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 1));
+    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 2));
+    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 4));
+    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 8));
+    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 16));
+    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 32));
+    const __m256i firstDown = _mm256_andnot_si256(_mm256_srli_epi64(smear, 1), smear);
+    const __m256i missDown = _mm256_cmpeq_epi64(_mm256_and_si256(firstDown, p), zero);
+    const __m256i flipsDown = _mm256_andnot_si256(missDown, _mm256_andnot_si256(smear, down));
+    const __m256i flips = _mm256_or_si256(flipsUp, flipsDown);
+    const __m128i half =
+        _mm_or_si128(_mm256_castsi256_si128(flips), _mm256_extracti128_si256(flips, 1));
+    return static_cast<uint64_t>(_mm_cvtsi128_si64(half)) |
+           static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
+}
+
+#endif
+
+// Until the start-up has chosen (a search run by another file's start-up
+// code), the portable forms answer.
+uint64_t MovesBeforeStart(uint64_t player, uint64_t opponent) {
+    return MovesPortable(player, opponent);
+}
+uint64_t FlipsBeforeStart(int square, uint64_t player, uint64_t opponent) {
+    return FlipsPortable(square, player, opponent);
+}
+
+}  // namespace
+
+BitboardForms gForms = {MovesBeforeStart, FlipsBeforeStart, false};
+
+BitboardForms PortableForms() {
+    return BitboardForms{MovesPortable, FlipsPortable, false};
+}
+
+bool VectorForms(BitboardForms* forms) {
+#ifdef SORVELT_VECTOR_FORMS
+    if (__builtin_cpu_supports("avx2")) {
+        *forms = BitboardForms{MovesVector, FlipsVector, __builtin_cpu_supports("popcnt") != 0};
+        return true;
+    }
+#endif
+    (void)forms;
+    return false;
+}
+
+void UseForms(const BitboardForms& forms) {
+    gForms = forms;
+}
+
+namespace {
+
+// Chooses once, before main, while only one thread runs.
+struct ChooseForms {
+    ChooseForms() {
+        BitboardForms forms = PortableForms();
+        VectorForms(&forms);
+        UseForms(forms);
+    }
+} const kChooseForms;
+
+}  // namespace
 
 uint64_t StableDiscs(uint64_t player, uint64_t opponent) {
     const uint64_t filled = player | opponent;

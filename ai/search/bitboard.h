@@ -69,12 +69,35 @@ inline uint64_t Empties(const Bitboard& b) {
     return ~(b.player | b.opponent);
 }
 
+// The moves and flips come in two forms that give the same answers: the
+// portable one, and one by the processor's 256-bit vector instructions
+// (AVX2), used when the processor reports them. With `counts` the solvers of
+// the last empty squares count bits by the processor's own instruction.
+using MovesForm = uint64_t (*)(uint64_t player, uint64_t opponent);
+using FlipsForm = uint64_t (*)(int square, uint64_t player, uint64_t opponent);
+struct BitboardForms {
+    MovesForm moves;
+    FlipsForm flips;
+    bool counts;
+};
+BitboardForms PortableForms();
+// False when the processor (or the compiler) has no vector form.
+bool VectorForms(BitboardForms* forms);
+// The forms every search uses; by default the fastest the processor runs.
+// Changed only while no search runs (for tests and measurements).
+void UseForms(const BitboardForms& forms);
+extern BitboardForms gForms;
+
 // The squares on which the side to move may play.
-uint64_t LegalMoves(uint64_t player, uint64_t opponent);
+inline uint64_t LegalMoves(uint64_t player, uint64_t opponent) {
+    return gForms.moves(player, opponent);
+}
 
 // The discs that a disc of `player` on `square` turns; 0 when the square is
 // not a legal move (the square itself must be empty).
-uint64_t Flips(int square, uint64_t player, uint64_t opponent);
+inline uint64_t Flips(int square, uint64_t player, uint64_t opponent) {
+    return gForms.flips(square, player, opponent);
+}
 
 // The position after the side to move plays `square`, which turns `flips`,
 // seen from the new side to move.

@@ -4,17 +4,16 @@
 #include <utility>
 
 #include "ai/search/evaluation.h"
+#include "ai/search/last_squares.h"
 #include "ai/search/move_order.h"
-#include "ai/search/pattern_weights.h"
 #include "ai/search/solver_team.h"
+#include "ai/search/split_point.h"
 
 namespace {
 
-// Below this many empty squares the solve walks the empty squares directly,
-// odd regions first, without move lists or the table.
-constexpr int kShallowEmpties = 6;
-// From this many empty squares on, positions go into the table.
-constexpr int kTableEmpties = 8;
+// From this many empty squares on, positions go into the table (7 rather
+// than 8 saves more nodes than the probes cost: docs/performance.md).
+constexpr int kTableEmpties = 7;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
 // From this many on, a team of solvers shares the children after the first.
@@ -24,29 +23,67 @@ constexpr int kWorst = -65;
 // From this many empty squares on, moves are also sorted by a shallow search
 // with the evaluation (1 ply, 2 from the second number on). Its score, in
 // hundredths of a disc, joins the key divided by kSortDivisor, beside 16 for
-// each reply the opponent would have.
-constexpr int kSortBySearchEmpties = 12;
+// each reply the opponent would have. Below 14 the evaluation costs more
+// time than the nodes it saves (docs/performance.md).
+constexpr int kSortBySearchEmpties = 14;
 constexpr int kDeeperSortEmpties = 18;
 constexpr int kSortDivisor = 16;
 constexpr int kBig = 1 << 24;
 // The depth of the search that guesses the score before the solve.
 constexpr int kGuessDepth = 4;
 
-int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) {
+}  // namespace
+
+EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock,
+                             const PatternWeights* patterns, const EvaluationWeights& weights)
+    : table_(table), clock_(clock), patterns_(patterns), weights_(weights) {}
+
+int EndgameSolver::Evaluation(const Bitboard& b) const {
+    return patterns_ != nullptr ? EvaluatePatterns(b, *patterns_) : Evaluate(b, weights_);
+}
+
+int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int beta) const {
     if (depth == 0) {
-        const PatternWeights* learnt = BuiltinPatternWeights();
-        return learnt != nullptr ? EvaluatePatterns(b, *learnt) : Evaluate(b);
+        return Evaluation(b);
     }
     uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {
         return -ShallowValue(Passed(b), depth - 1, -beta, -alpha);
     }
     int best = -kBig;
-    while (moves != 0) {
+    if (depth == 1) {
+        for (; moves != 0; moves &= moves - 1) {
+            const int square = FirstSquare(moves);
+            const uint64_t flips = Flips(square, b.player, b.opponent);
+            const int v = -Evaluation(Play(b, square, flips));
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    alpha = v;
+                    if (alpha >= beta) {
+                        break;
+                    }
+                }
+            }
+        }
+        return best;
+    }
+    // Above the last ply the replies that leave the opponent fewest moves go
+    // first: they tend to be best, and the window then cuts more leaves. The
+    // value is the same in any order.
+    int squares[kMaxMoves];
+    uint64_t flips[kMaxMoves];
+    int keys[kMaxMoves];
+    int count = 0;
+    for (; moves != 0; moves &= moves - 1) {
         const int square = FirstSquare(moves);
-        moves &= moves - 1;
-        const uint64_t flips = Flips(square, b.player, b.opponent);
-        const int v = -ShallowValue(Play(b, square, flips), depth - 1, -beta, -alpha);
+        const uint64_t f = Flips(square, b.player, b.opponent);
+        const Bitboard child = Play(b, square, f);
+        InsertByKey(square, f, -PopCount(LegalMoves(child.player, child.opponent)), count++,
+                    squares, flips, keys);
+    }
+    for (int i = 0; i < count; ++i) {
+        const int v = -ShallowValue(Play(b, squares[i], flips[i]), depth - 1, -beta, -alpha);
         if (v > best) {
             best = v;
             if (v > alpha) {
@@ -59,49 +96,6 @@ int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) {
     }
     return best;
 }
-
-struct Tables {
-    uint64_t neighbours[64];
-    uint64_t quadrant[64];
-};
-
-constexpr Tables MakeTables() {
-    Tables t{};
-    for (int s = 0; s < 64; ++s) {
-        const int x = ColumnOf(s);
-        const int y = RowOf(s);
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = x + dx;
-                const int ny = y + dy;
-                if ((dx != 0 || dy != 0) && nx >= 0 && nx < 8 && ny >= 0 && ny < 8) {
-                    t.neighbours[s] |= Bit(SquareAt(nx, ny));
-                }
-            }
-        }
-        t.quadrant[s] = QuadrantOf(s);
-    }
-    return t;
-}
-
-constexpr Tables kTables = MakeTables();
-
-// The squares of the quadrants that hold an odd number of empty squares: a
-// move there tends to keep the last move of the region.
-uint64_t OddRegions(uint64_t empties) {
-    uint64_t odd = 0;
-    for (uint64_t q : kQuadrants) {
-        if (PopCount(empties & q) & 1) {
-            odd |= q;
-        }
-    }
-    return odd;
-}
-
-}  // namespace
-
-EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock)
-    : table_(table), clock_(clock) {}
 
 // Counts the node; when it first stops (the clock, the node limit) the team
 // stops too.
@@ -185,67 +179,9 @@ int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
     if (empties == 0) {
         return FinalScore(b);
     }
-    if (empties == 1) {
-        return LastSquare(b, FirstSquare(Empties(b)));
-    }
-    return empties <= kShallowEmpties
-               ? Shallow(b, alpha, beta, empties, OddRegions(Empties(b)), false)
+    return empties <= kLastSquaresEmpties
+               ? SolveLastSquares(b, alpha, beta, empties, OddRegions(Empties(b)), &nodes_)
                : Deep(b, alpha, beta, empties);
-}
-
-int EndgameSolver::LastSquare(const Bitboard& b, int square) {
-    ++nodes_;
-    const int score = 2 * PopCount(b.player) - 63;
-    uint64_t flips = Flips(square, b.player, b.opponent);
-    if (flips != 0) {
-        return score + 2 * PopCount(flips) + 1;
-    }
-    flips = Flips(square, b.opponent, b.player);
-    if (flips != 0) {
-        return score - 2 * PopCount(flips) - 1;
-    }
-    return score;
-}
-
-int EndgameSolver::Shallow(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd,
-                           bool passed) {
-    ++nodes_;
-    const uint64_t open = Empties(b);
-    int best = kWorst;
-    for (uint64_t part : {open & odd, open & ~odd}) {
-        while (part != 0) {
-            const int square = FirstSquare(part);
-            part &= part - 1;
-            if ((kTables.neighbours[square] & b.opponent) == 0) {
-                continue;
-            }
-            const uint64_t flips = Flips(square, b.player, b.opponent);
-            if (flips == 0) {
-                continue;
-            }
-            const Bitboard child = Play(b, square, flips);
-            // Playing a square turns its quarter's parity.
-            const int v = empties == 2 ? -LastSquare(child, FirstSquare(open & ~Bit(square)))
-                                       : -Shallow(child, -beta, -alpha, empties - 1,
-                                                  odd ^ kTables.quadrant[square], false);
-            if (v > best) {
-                best = v;
-                if (v > alpha) {
-                    alpha = v;
-                    if (alpha >= beta) {
-                        return best;
-                    }
-                }
-            }
-        }
-    }
-    if (best == kWorst) {
-        if (passed) {
-            return FinalScore(b);
-        }
-        return -Shallow(Passed(b), -beta, -alpha, empties, odd, true);
-    }
-    return best;
 }
 
 int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first,
@@ -316,31 +252,50 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     }
     int squares[kMaxMoves];
     uint64_t flips[kMaxMoves];
-    const int count = OrderMoves(b, moves, empties, first, squares, flips);
+    int count = 0;
     if (useTable && empties >= kEnhancedCutEmpties) {
-        // A child already known to be bad enough for the opponent cuts at once.
-        for (int i = 0; i < count; ++i) {
+        // A child already known to be bad enough for the opponent cuts at
+        // once: the first such in the order of the moves, which is needed
+        // only when there are several.
+        int cuts = 0;
+        int cut = 0;
+        for (uint64_t m = moves; m != 0; m &= m - 1) {
+            const int square = FirstSquare(m);
             TTEntry e;
-            if (table_->Find(Play(b, squares[i], flips[i]), &e) && -e.upper >= beta) {
-                return -e.upper;
+            if (table_->Find(Play(b, square, Flips(square, b.player, b.opponent)), &e) &&
+                -e.upper >= beta) {
+                ++cuts;
+                cut = -e.upper;
             }
         }
+        if (cuts == 1) {
+            return cut;
+        }
+        if (cuts > 1) {
+            count = OrderMoves(b, moves, empties, first, squares, flips);
+            for (int i = 0; i < count; ++i) {
+                TTEntry e;
+                if (table_->Find(Play(b, squares[i], flips[i]), &e) && -e.upper >= beta) {
+                    return -e.upper;
+                }
+            }
+        }
+    }
+    // The table's move goes first, as in the order, but before the others
+    // are ordered: when it cuts off, ordering them is saved.
+    bool ordered = true;
+    if (first != kPass && (moves & Bit(first)) != 0) {
+        squares[0] = first;
+        flips[0] = Flips(first, b.player, b.opponent);
+        count = 1;
+        ordered = false;
+    } else {
+        count = OrderMoves(b, moves, empties, first, squares, flips);
     }
     int best = kWorst;
     int bestMove = squares[0];
     for (int i = 0; i < count; ++i) {
-        const Bitboard child = Play(b, squares[i], flips[i]);
-        int v;
-        if (empties - 1 <= kShallowEmpties) {
-            v = -Shallow(child, -beta, -alpha, empties - 1, OddRegions(Empties(child)), false);
-        } else if (i == 0) {
-            v = -Deep(child, -beta, -alpha, empties - 1);
-        } else {
-            v = -Deep(child, -alpha - 1, -alpha, empties - 1);
-            if (v > alpha && v < beta) {
-                v = -Deep(child, -beta, -alpha, empties - 1);
-            }
-        }
+        const int v = SearchChild(Play(b, squares[i], flips[i]), empties - 1, alpha, beta, i == 0);
         if (Stopped()) {
             return 0;
         }
@@ -353,6 +308,10 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
                     break;
                 }
             }
+        }
+        if (!ordered) {
+            count = OrderMoves(b, moves, empties, first, squares, flips);
+            ordered = true;
         }
         if (i == 0 && team_ != nullptr && empties >= kSplitEmpties && count > 2 &&
             Split(b, empties, squares, flips, count, alpha, beta, &best, &bestMove)) {
@@ -370,11 +329,21 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     return best;
 }
 
-int EndgameSolver::SearchSibling(const Bitboard& child, int empties, int alpha, int beta) {
-    if (empties <= kShallowEmpties) {
-        return -Shallow(child, -beta, -alpha, empties, OddRegions(Empties(child)), false);
+int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
+                               const SplitPoint* shared) {
+    if (empties <= kLastSquaresEmpties) {
+        return -SolveLastSquares(child, -beta, -alpha, empties, OddRegions(Empties(child)),
+                                 &nodes_);
+    }
+    if (first) {
+        return -Deep(child, -beta, -alpha, empties);
     }
     int v = -Deep(child, -alpha - 1, -alpha, empties);
+    // A sibling on another thread may have raised the bound meanwhile: a
+    // value that no longer beats it needs no second search.
+    if (shared != nullptr && shared->Alpha() > alpha) {
+        alpha = shared->Alpha();
+    }
     if (v > alpha && v < beta) {
         v = -Deep(child, -beta, -alpha, empties);
     }
@@ -386,21 +355,30 @@ bool EndgameSolver::Split(const Bitboard& b, int empties, const int* squares, co
     if (!team_->HasIdle()) {
         return false;
     }
-    SplitPoint split;
-    split.board = b;
-    split.empties = empties;
-    split.beta = beta;
-    split.squares = squares;
-    split.flips = flips;
-    split.count = count;
-    split.next = 1;
-    split.alpha = alpha;
-    split.best = *best;
-    split.bestMove = *bestMove;
-    if (!team_->Split(this, &split)) {
+    SplitPoint split(split_, b, empties, squares, flips, count, 1, alpha, beta, *best, *bestMove);
+    if (!team_->Open(&split)) {
         return false;
     }
-    *best = split.best;
-    *bestMove = split.bestMove;
+    SearchSplit(&split);
+    // Helpers may still be searching its children: the owner helps below it.
+    team_->Close(this, &split);
+    *best = split.Best();
+    *bestMove = split.BestMove();
     return true;
+}
+
+void EndgameSolver::SearchSplit(SplitPoint* split) {
+    SplitPoint* const outer = split_;
+    split_ = split;
+    Bitboard child;
+    int index = 0;
+    int alpha = 0;
+    while (!Stopped() && split->Take(&child, &index, &alpha)) {
+        const int v = SearchChild(child, split->Empties() - 1, alpha, split->Beta(), false, split);
+        if (Stopped()) {
+            break;
+        }
+        split->Report(index, v);
+    }
+    split_ = outer;
 }

@@ -4,11 +4,13 @@
 #include <cstdint>
 
 #include "ai/search/bitboard.h"
+#include "ai/search/evaluation.h"
+#include "ai/search/pattern_evaluation.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 
 class SolverTeam;
-struct SplitPoint;
+class SplitPoint;
 
 struct SolveResult {
     int score = 0;          // final disc difference for the side to move
@@ -19,8 +21,12 @@ struct SolveResult {
 // The exact solve: the final disc difference with perfect play by both sides.
 class EndgameSolver {
   public:
-    // The table may be null or empty; the solve is then only slower.
-    EndgameSolver(TranspositionTable* table, const SearchClock* clock);
+    // The table may be null or empty; the solve is then only slower. The
+    // moves are ordered by the pattern weights, or without them by the
+    // hand-set weights; the score is exact either way.
+    EndgameSolver(TranspositionTable* table, const SearchClock* clock,
+                  const PatternWeights* patterns,
+                  const EvaluationWeights& weights = kEvaluationWeights);
 
     SolveResult Solve(const Bitboard& b);
     // The exact score when it lies inside (alpha, beta); otherwise a bound on
@@ -34,14 +40,22 @@ class EndgameSolver {
     uint64_t Nodes() const { return nodes_; }
     bool Aborted() const { return aborted_; }
 
-    // Solves as one of a team on several threads (solver_team.h).
-    void JoinTeam(SolverTeam* team) { team_ = team; }
+    // Solves as one of a team on several threads (solver_team.h), as its
+    // `thread`-th member (0 for the caller's).
+    void JoinTeam(SolverTeam* team, int thread) {
+        team_ = team;
+        thread_ = thread;
+    }
+    int Thread() const { return thread_; }
+    // Searches children of the split point until none is left to take.
+    void SearchSplit(SplitPoint* split);
 
   private:
-    friend class SolverTeam;
-
-    // A later child of a node, by a null window first, as Deep searches it.
-    int SearchSibling(const Bitboard& child, int empties, int alpha, int beta);
+    // A child with `empties` empty squares: the first of its node with the
+    // whole window, a later one by a null window first. A child of a split
+    // point searches again only above the bound its siblings share by then.
+    int SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
+                    const SplitPoint* shared = nullptr);
     // Hands the children after the first to the team; false when it took none.
     bool Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips, int count,
                int alpha, int beta, int* best, int* bestMove);
@@ -51,18 +65,22 @@ class EndgameSolver {
     // The preamble of a deep node: counts it and tells whether to stop.
     bool OutOfTime();
     int Deep(const Bitboard& b, int alpha, int beta, int empties);
-    // `odd` holds the quarters of the board with an odd number of empty squares.
-    int Shallow(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd, bool passed);
-    int LastSquare(const Bitboard& b, int square);
     int OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first, int* squares,
                    uint64_t* flips);
 
+    // The evaluation that orders the moves, in hundredths of a disc.
+    int Evaluation(const Bitboard& b) const;
+    int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) const;
+
     TranspositionTable* table_;
     const SearchClock* clock_;
+    const PatternWeights* patterns_;
+    EvaluationWeights weights_;
     uint64_t nodes_ = 0;
     uint64_t nodeLimit_ = 0;
     bool aborted_ = false;
     SolverTeam* team_ = nullptr;
+    int thread_ = 0;
     SplitPoint* split_ = nullptr;  // the shared node this solver works for
 };
 

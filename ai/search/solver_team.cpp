@@ -1,14 +1,32 @@
 #include "ai/search/solver_team.h"
 
+#include <chrono>
+
+namespace {
+
+int64_t NanosSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() -
+                                                                start)
+        .count();
+}
+
+}  // namespace
+
 SolveResult SolverTeam::Solve(const Bitboard& b, TranspositionTable* table,
                               const SearchClock* clock) {
     table_ = table;
     clock_ = clock;
-    EndgameSolver master(table, clock);
+    const auto start = std::chrono::steady_clock::now();
+    for (std::atomic<int64_t>& idle : idleNanos_) {
+        idle.store(0, std::memory_order_relaxed);
+    }
+    EndgameSolver master(table, clock, patterns_, weights_);
     const bool team = pool_ != nullptr && pool_->Helpers() > 0;
+    threads_ = team ? pool_->Helpers() + 1 : 1;
     if (!team) {
         const SolveResult result = master.Solve(b);
         nodes_ = master.Nodes();
+        solveNanos_ = NanosSince(start);
         return result;
     }
     helperNodes_.store(0);
@@ -16,7 +34,7 @@ SolveResult SolverTeam::Solve(const Bitboard& b, TranspositionTable* table,
     abort_.store(false);
     activeCount_ = 0;
     done_ = false;
-    master.JoinTeam(this);
+    master.JoinTeam(this, 0);
     pool_->Launch(&SolverTeam::Help, this);
     const SolveResult result = master.Solve(b);
     {
@@ -26,15 +44,34 @@ SolveResult SolverTeam::Solve(const Bitboard& b, TranspositionTable* table,
     changed_.notify_all();
     pool_->Wait();
     nodes_ = master.Nodes() + helperNodes_.load();
+    solveNanos_ = NanosSince(start);
     return result;
 }
 
-void SolverTeam::Help(void* team, int) {
+double SolverTeam::IdleShare(int thread) const {
+    if (thread < 0 || thread >= threads_ || solveNanos_ <= 0) {
+        return 0;
+    }
+    return static_cast<double>(idleNanos_[thread].load(std::memory_order_relaxed)) /
+           static_cast<double>(solveNanos_);
+}
+
+void SolverTeam::Help(void* team, int helper) {
     SolverTeam* self = static_cast<SolverTeam*>(team);
-    EndgameSolver helper(self->table_, self->clock_);
-    helper.JoinTeam(self);
-    self->HelpUntilDone(&helper);
-    self->helperNodes_.fetch_add(helper.Nodes());
+    EndgameSolver solver(self->table_, self->clock_, self->patterns_, self->weights_);
+    solver.JoinTeam(self, helper + 1);
+    self->HelpUntilDone(&solver);
+    self->helperNodes_.fetch_add(solver.Nodes());
+}
+
+void SolverTeam::Wait(std::unique_lock<std::mutex>* lock, int thread) {
+    if (!countIdle_) {
+        changed_.wait(*lock);
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    changed_.wait(*lock);
+    idleNanos_[thread].fetch_add(NanosSince(start), std::memory_order_relaxed);
 }
 
 void SolverTeam::HelpUntilDone(EndgameSolver* helper) {
@@ -43,52 +80,49 @@ void SolverTeam::HelpUntilDone(EndgameSolver* helper) {
     while (!done_) {
         SplitPoint* split = FindWork(nullptr);
         if (split == nullptr) {
-            changed_.wait(lock);
+            Wait(&lock, helper->Thread());
             continue;
         }
-        ++split->helpers;
+        split->Join();
         idle_.fetch_sub(1, std::memory_order_relaxed);
         lock.unlock();
-        helper->split_ = split;
-        Work(helper, split);
-        helper->split_ = nullptr;
+        helper->SearchSplit(split);
         lock.lock();
         idle_.fetch_add(1, std::memory_order_relaxed);
-        if (--split->helpers == 0) {
+        if (split->Leave()) {
             changed_.notify_all();
         }
     }
     idle_.fetch_sub(1, std::memory_order_relaxed);
 }
 
-bool SolverTeam::Split(EndgameSolver* owner, SplitPoint* split) {
+bool SolverTeam::Open(SplitPoint* split) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (activeCount_ == kMaxSplitPoints) {
             return false;
         }
-        split->parent = owner->split_;
         active_[activeCount_++] = split;
     }
     changed_.notify_all();
-    owner->split_ = split;
-    Work(owner, split);
+    return true;
+}
+
+void SolverTeam::Close(EndgameSolver* owner, SplitPoint* split) {
     std::unique_lock<std::mutex> lock(mutex_);
-    // While helpers are still in it, the owner helps them: only below its own
-    // split point, so that it is free again as soon as they are done.
-    while (split->helpers > 0) {
+    // Only below its own split point, so that the owner is free again as
+    // soon as its helpers are done.
+    while (split->Helpers() > 0) {
         SplitPoint* below = FindWork(split);
         if (below == nullptr) {
-            changed_.wait(lock);
+            Wait(&lock, owner->Thread());
             continue;
         }
-        ++below->helpers;
+        below->Join();
         lock.unlock();
-        owner->split_ = below;
-        Work(owner, below);
-        owner->split_ = split;
+        owner->SearchSplit(below);
         lock.lock();
-        if (--below->helpers == 0) {
+        if (below->Leave()) {
             changed_.notify_all();
         }
     }
@@ -98,58 +132,19 @@ bool SolverTeam::Split(EndgameSolver* owner, SplitPoint* split) {
             break;
         }
     }
-    owner->split_ = split->parent;
-    return true;
-}
-
-void SolverTeam::Work(EndgameSolver* solver, SplitPoint* split) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    while (split->next < split->count && !Stops(split)) {
-        const int i = split->next++;
-        const int alpha = split->alpha;
-        lock.unlock();
-        const Bitboard child = Play(split->board, split->squares[i], split->flips[i]);
-        const int v = solver->SearchSibling(child, split->empties - 1, alpha, split->beta);
-        lock.lock();
-        if (solver->Stopped()) {
-            return;
-        }
-        if (v > split->best) {
-            split->best = v;
-            split->bestMove = split->squares[i];
-            if (v > split->alpha) {
-                split->alpha = v;
-                if (v >= split->beta) {
-                    split->cutoff.store(true, std::memory_order_relaxed);
-                }
-            }
-        }
-    }
-}
-
-bool SolverTeam::Stops(const SplitPoint* chain) const {
-    if (abort_.load(std::memory_order_relaxed)) {
-        return true;
-    }
-    for (const SplitPoint* p = chain; p != nullptr; p = p->parent) {
-        if (p->cutoff.load(std::memory_order_relaxed)) {
-            return true;
-        }
-    }
-    return false;
 }
 
 SplitPoint* SolverTeam::FindWork(const SplitPoint* within) const {
     SplitPoint* found = nullptr;
     for (int i = 0; i < activeCount_; ++i) {
         SplitPoint* split = active_[i];
-        if (split->next >= split->count || Stops(split) ||
-            (found != nullptr && split->empties <= found->empties)) {
+        if (!split->HasWork() || Stops(split) ||
+            (found != nullptr && split->Empties() <= found->Empties())) {
             continue;
         }
         const SplitPoint* p = split;
         while (within != nullptr && p != nullptr && p != within) {
-            p = p->parent;
+            p = p->Parent();
         }
         if (within == nullptr || p == within) {
             found = split;

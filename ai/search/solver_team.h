@@ -8,30 +8,12 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/endgame_solver.h"
+#include "ai/search/evaluation.h"
+#include "ai/search/pattern_evaluation.h"
 #include "ai/search/search_clock.h"
+#include "ai/search/split_point.h"
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
-
-// A node whose later children several solvers share, once its first child
-// has been searched. It lives on its owner's stack until every solver that
-// joined it has left.
-struct SplitPoint {
-    SplitPoint* parent = nullptr;  // the split point the owner was working for
-    Bitboard board;
-    int empties = 0;
-    int beta = 0;
-    const int* squares = nullptr;  // the children, in the owner's order
-    const uint64_t* flips = nullptr;
-    int count = 0;
-    // Under the team's lock:
-    int next = 0;  // the next child to hand out
-    int alpha = 0;
-    int best = 0;
-    int bestMove = kPass;
-    int helpers = 0;  // solvers in it besides the owner
-    // Set once a child cuts off: its siblings stop.
-    std::atomic<bool> cutoff{false};
-};
 
 // The exact solve on several threads: the caller's solver and one on each
 // helper of the pool, sharing the table. A node with many empty squares
@@ -42,27 +24,44 @@ struct SplitPoint {
 // differ. Without helpers the solve is the single solver's, node for node.
 class SolverTeam {
   public:
-    // The pool may be null or have no helpers.
-    explicit SolverTeam(ThreadPool* pool) : pool_(pool) {}
+    // The pool may be null or have no helpers. The evaluation orders the
+    // moves of every solver of the team (endgame_solver.h).
+    SolverTeam(ThreadPool* pool, const PatternWeights* patterns,
+               const EvaluationWeights& weights = kEvaluationWeights)
+        : pool_(pool), patterns_(patterns), weights_(weights) {}
 
     // The table may be null; the clock may be null (no limit).
     SolveResult Solve(const Bitboard& b, TranspositionTable* table, const SearchClock* clock);
     // The nodes of the last solve, all threads together.
     uint64_t Nodes() const { return nodes_; }
 
+    // Counts how long each thread waits for work in the solves that follow:
+    // off by default, since it reads the clock at each wait.
+    void CountIdle(bool on) { countIdle_ = on; }
+    // The share of the last solve's time that thread `thread` spent waiting
+    // (0 to 1); 0 when not counted.
+    double IdleShare(int thread) const;
+    int Threads() const { return threads_; }
+
     // For the solvers of the team.
     bool HasIdle() const { return idle_.load(std::memory_order_relaxed) > 0; }
-    // Shares the rest of `split`'s children with idle helpers and searches
-    // them with them; false, having searched nothing, when no slot is left.
-    bool Split(EndgameSolver* owner, SplitPoint* split);
+    // Offers the rest of `split`'s children to idle helpers; false, and
+    // nothing offered, when no slot is left.
+    bool Open(SplitPoint* split);
+    // Once its owner has taken what it could of `split`'s children: helps
+    // below it until every helper has left, then withdraws it.
+    void Close(EndgameSolver* owner, SplitPoint* split);
     // Whether a solver working below `chain` is to stop.
-    bool Stops(const SplitPoint* chain) const;
+    bool Stops(const SplitPoint* chain) const {
+        return abort_.load(std::memory_order_relaxed) || (chain != nullptr && chain->Stops());
+    }
     void Abort() { abort_.store(true, std::memory_order_relaxed); }
 
   private:
     static void Help(void* team, int helper);
     void HelpUntilDone(EndgameSolver* helper);
-    void Work(EndgameSolver* solver, SplitPoint* split);
+    // Waits for a change under the lock; the time counts as idle when asked.
+    void Wait(std::unique_lock<std::mutex>* lock, int thread);
     // The split point with work left and most empty squares, at or below
     // `within` when it is given. Under the lock.
     SplitPoint* FindWork(const SplitPoint* within) const;
@@ -72,12 +71,20 @@ class SolverTeam {
     static constexpr int kMaxSplitPoints = 4 * kMaxThreads;
 
     ThreadPool* pool_;
+    const PatternWeights* patterns_;
+    EvaluationWeights weights_;
     TranspositionTable* table_ = nullptr;
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
+    int threads_ = 1;
+    bool countIdle_ = false;
+    int64_t solveNanos_ = 0;
+    std::atomic<int64_t> idleNanos_[kMaxThreads] = {};
     std::atomic<uint64_t> helperNodes_{0};
     std::atomic<int> idle_{0};
     std::atomic<bool> abort_{false};
+    // Guards the list of split points and the waits; each split point
+    // guards its own children.
     std::mutex mutex_;
     std::condition_variable changed_;
     // Under the lock:

@@ -58,6 +58,21 @@ TEST(Seconds, TakesAPositiveNumberUpToTheLimit) {
     }
 }
 
+TEST(SolveOptions, IdleIsOffUnlessAsked) {
+    for (bool asked : {false, true}) {
+        Args args(asked ? std::vector<std::string>{"--threads", "2", "--idle", "f.txt"}
+                        : std::vector<std::string>{"--threads", "2", "f.txt"});
+        SolveOptions options;
+        std::string error;
+        ASSERT_EQ(ParseSolveOptions(args.argc(), args.argv(), &options, &error),
+                  SolveRequest::kSolve)
+            << error;
+        EXPECT_EQ(options.idle, asked);
+        EXPECT_EQ(options.threads, 2);
+        EXPECT_STREQ(options.path, "f.txt");
+    }
+}
+
 TEST(SolveOptions, ReadsTheOptionsAndRefusesTheRest) {
     const struct {
         std::vector<std::string> args;

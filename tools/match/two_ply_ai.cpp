@@ -2,6 +2,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/endgame_solver.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search_ai.h"
 
 namespace {
@@ -81,7 +82,7 @@ void TwoPlyAI::GetMove(Position* position, bool* isPass) {
             return;
         }
         table_.Clear();
-        EndgameSolver solver(&table_, nullptr);
+        EndgameSolver solver(&table_, nullptr, BuiltinPatternWeights());
         move = solver.Solve(b).move;
     } else {
         Search(b, 2, &move);

@@ -8,6 +8,7 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search/position_line.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
@@ -43,6 +44,7 @@ struct Answer {
     bool exact = true;
     int depth = 0;  // of the search that gave an estimate
     uint64_t nodes = 0;
+    std::string idle;  // each thread's idle share, when asked
 };
 
 // A finished game's score in the search is its disc difference beside a
@@ -53,7 +55,19 @@ int WithoutWinBonus(int score) {
                                      : score;
 }
 
-Answer Solve(const Bitboard& b, TranspositionTable* table, double seconds, ThreadPool* pool) {
+// "; idle 3% 12% ..": the share of the solve each thread waited, the
+// caller's first.
+std::string IdleShares(const SolverTeam& team) {
+    std::string text = "; idle";
+    for (int thread = 0; thread < team.Threads(); ++thread) {
+        text += Format(" %.0f%%", 100 * team.IdleShare(thread));
+    }
+    return text;
+}
+
+Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& options,
+             ThreadPool* pool) {
+    const double seconds = options.seconds;
     const auto budget = static_cast<int64_t>(seconds * 1e6);
     const SearchClock total(budget);
     Answer answer;
@@ -63,9 +77,13 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, double seconds, Threa
     // At least a microsecond: a budget of 0 would mean no limit.
     const SearchClock solveClock(budget > 0 ? (budget / kSolveShare > 0 ? budget / kSolveShare : 1)
                                             : 0);
-    SolverTeam solver(pool);
+    SolverTeam solver(pool, BuiltinPatternWeights());
+    solver.CountIdle(options.idle);
     const SolveResult solved = solver.Solve(b, table, &solveClock);
     answer.nodes = solver.Nodes();
+    if (options.idle) {
+        answer.idle = IdleShares(solver);
+    }
     if (solved.complete) {
         answer.move = solved.move;
         answer.score = solved.score;
@@ -105,7 +123,7 @@ std::string Describe(int64_t lineNumber, const PositionLine& position, const Ans
     }
     return text + ", " + std::to_string(answer.nodes) + " nodes, " + Format("%.3f", seconds) +
            " s, " + Format("%.1f", rate) + " M nodes/s on " + std::to_string(threads) +
-           (threads == 1 ? " thread" : " threads");
+           (threads == 1 ? " thread" : " threads") + answer.idle;
 }
 
 // Whether everything written so far has reached the stream's file.
@@ -157,7 +175,7 @@ int SolveLines(FILE* in, FILE* out, FILE* err, TranspositionTable* table,
             continue;
         }
         const auto start = std::chrono::steady_clock::now();
-        const Answer answer = Solve(position.board, table, options.seconds, pool);
+        const Answer answer = Solve(position.board, table, options, pool);
         std::string line = Describe(lineNumber, position, answer, Seconds(start), threads);
         if (options.check && answer.exact) {
             uint64_t nodes = 0;

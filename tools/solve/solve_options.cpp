@@ -14,13 +14,14 @@ constexpr double kMostSeconds = 86400;
 }  // namespace
 
 const char* SolveUsage() {
-    return "usage: solve [--check] [--seconds S] [--threads N] [FILE]\n"
+    return "usage: solve [--check] [--seconds S] [--threads N] [--idle] [FILE]\n"
            "  reads positions from FILE or standard input, one a line: 64 squares\n"
            "  a1 b1 .. h1 a2 .. h8 (X or * black, O white, - or . empty), a space,\n"
            "  and X or O to move. --check solves each again by plain alpha-beta.\n"
            "  --seconds S answers within S seconds: the exact result when the solve\n"
            "  ends in time, else the search player's move and estimate, not exact.\n"
-           "  --threads N solves on N threads (default: one a core).\n";
+           "  --threads N solves on N threads (default: one a core). --idle adds\n"
+           "  the share of each exact solve's time that each thread waited for work.\n";
 }
 
 SolveRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std::string* error) {
@@ -31,6 +32,8 @@ SolveRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std
         }
         if (std::strcmp(arg, "--check") == 0) {
             options->check = true;
+        } else if (std::strcmp(arg, "--idle") == 0) {
+            options->idle = true;
         } else if (std::strcmp(arg, "--seconds") == 0) {
             if (i + 1 == argc || !ParseSeconds(argv[i + 1], kMostSeconds, &options->seconds)) {
                 *error = "--seconds takes a number of seconds above 0, at most a day";

@@ -9,6 +9,7 @@ struct SolveOptions {
     bool check = false;          // solve again by plain alpha-beta
     double seconds = 0;          // the most a position may take; 0: no limit
     int threads = 0;             // the threads to solve on; 0: one a core
+    bool idle = false;           // report each thread's share of time spent waiting
     const char* path = nullptr;  // null: standard input
 };
 

@@ -5,6 +5,7 @@
 #include "ai/search/endgame_solver.h"
 #include "ai/search/evaluation.h"
 #include "ai/search/midgame_search.h"
+#include "ai/search/pattern_weights.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void PlaySelfPlayGame(uint64_t seed, int depth, std::vector<Bitboard>* positions
 
 int ExactLabel(const Bitboard& b, TranspositionTable* table) {
     table->Clear();
-    EndgameSolver solver(table, nullptr);
+    EndgameSolver solver(table, nullptr, BuiltinPatternWeights());
     return solver.Solve(b).score * kDiscValue;
 }
 

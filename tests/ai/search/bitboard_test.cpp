@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "ai/search_ai.h"
 #include "engine/move_record.h"
@@ -11,42 +13,96 @@
 
 namespace {
 
+// The forms of the moves and flips this processor runs: the portable one,
+// and the vector one when it has the instructions.
+std::vector<std::pair<const char*, BitboardForms>> Forms() {
+    std::vector<std::pair<const char*, BitboardForms>> forms{{"portable", PortableForms()}};
+    BitboardForms vector{};
+    if (VectorForms(&vector)) {
+        forms.emplace_back("vector", vector);
+    }
+    return forms;
+}
+
+// Sets the forms for one test and puts the chosen ones back after it.
+class WithForms {
+  public:
+    explicit WithForms(const BitboardForms& forms) : saved_(gForms) { UseForms(forms); }
+    ~WithForms() { UseForms(saved_); }
+
+  private:
+    BitboardForms saved_;
+};
+
 // The engine's board is the rule book: every square's legality and every
-// turned disc must agree with it, in positions of every stage.
+// turned disc must agree with it, in positions of every stage, in each form.
 TEST(Bitboard, MovesAndFlipsAgreeWithTheEngine) {
-    std::mt19937 rng(2024);
-    int positions = 0;
-    for (int round = 0; round < 40; ++round) {
-        for (int empties = 58; empties >= 2; empties -= 4) {
-            Board board;
-            Disc toMove = EMPTY;
-            if (!PlayRandomly(&rng, empties, &board, &toMove)) {
-                continue;
-            }
-            ++positions;
-            const Bitboard b = ToBitboard(board, toMove);
-            const uint64_t moves = LegalMoves(b.player, b.opponent);
-            for (int square = 0; square < 64; ++square) {
-                const Position pos = SquarePosition(square);
-                const bool legal = board.CanPlace(&pos, toMove);
-                ASSERT_EQ((moves & Bit(square)) != 0, legal) << SquareName(pos) << " in\n"
-                                                             << BoardText(&board);
-                if (!legal) {
-                    if ((Empties(b) & Bit(square)) != 0) {
-                        EXPECT_EQ(Flips(square, b.player, b.opponent), 0u) << SquareName(pos);
-                    }
+    for (const auto& form : Forms()) {
+        SCOPED_TRACE(form.first);
+        const WithForms using_(form.second);
+        std::mt19937 rng(2024);
+        int positions = 0;
+        for (int round = 0; round < 40; ++round) {
+            for (int empties = 58; empties >= 2; empties -= 4) {
+                Board board;
+                Disc toMove = EMPTY;
+                if (!PlayRandomly(&rng, empties, &board, &toMove)) {
                     continue;
                 }
-                Board after = board;
-                delete after.ApplyMove(&pos, toMove);
-                const Bitboard played = Play(b, square, Flips(square, b.player, b.opponent));
-                const Bitboard expected = ToBitboard(after, Opponent(toMove));
-                ASSERT_EQ(played.player, expected.player) << SquareName(pos);
-                ASSERT_EQ(played.opponent, expected.opponent) << SquareName(pos);
+                ++positions;
+                const Bitboard b = ToBitboard(board, toMove);
+                const uint64_t moves = LegalMoves(b.player, b.opponent);
+                for (int square = 0; square < 64; ++square) {
+                    const Position pos = SquarePosition(square);
+                    const bool legal = board.CanPlace(&pos, toMove);
+                    ASSERT_EQ((moves & Bit(square)) != 0, legal) << SquareName(pos) << " in\n"
+                                                                 << BoardText(&board);
+                    if (!legal) {
+                        if ((Empties(b) & Bit(square)) != 0) {
+                            EXPECT_EQ(Flips(square, b.player, b.opponent), 0u) << SquareName(pos);
+                        }
+                        continue;
+                    }
+                    Board after = board;
+                    delete after.ApplyMove(&pos, toMove);
+                    const Bitboard played = Play(b, square, Flips(square, b.player, b.opponent));
+                    const Bitboard expected = ToBitboard(after, Opponent(toMove));
+                    ASSERT_EQ(played.player, expected.player) << SquareName(pos);
+                    ASSERT_EQ(played.opponent, expected.opponent) << SquareName(pos);
+                }
+            }
+        }
+        EXPECT_GT(positions, 400);
+    }
+}
+
+// Discs anywhere, even where no game puts them (no centre, lone discs on the
+// edges, every square of a ray taken): the two forms agree on every square.
+TEST(Bitboard, VectorAndPortableFormsAgreeOnAnyDiscs) {
+    BitboardForms vector{};
+    if (!VectorForms(&vector)) {
+        GTEST_SKIP() << "no vector instructions on this processor";
+    }
+    const BitboardForms portable = PortableForms();
+    std::mt19937_64 rng(99);
+    for (int round = 0; round < 20000; ++round) {
+        // Sparse, dense and half-full boards.
+        const uint64_t filled = round % 3 == 0   ? rng() & rng()
+                                : round % 3 == 1 ? rng() | rng()
+                                                 : rng();
+        const uint64_t split = rng();
+        const uint64_t player = filled & split;
+        const uint64_t opponent = filled & ~split;
+        ASSERT_EQ(vector.moves(player, opponent), portable.moves(player, opponent))
+            << player << " " << opponent;
+        for (int square = 0; square < 64; ++square) {
+            if ((filled & Bit(square)) == 0) {
+                ASSERT_EQ(vector.flips(square, player, opponent),
+                          portable.flips(square, player, opponent))
+                    << square << ": " << player << " " << opponent;
             }
         }
     }
-    EXPECT_GT(positions, 400);
 }
 
 TEST(Bitboard, NoMoveWrapsAroundTheEdge) {

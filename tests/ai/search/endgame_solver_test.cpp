@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "ai/search/pattern_weights.h"
 #include "ai/search_ai.h"
 #include "engine/move_record.h"
 #include "tests/ai/search/random_position.h"
@@ -44,7 +45,7 @@ SolveResult SolveOn(const Board& board, Disc toMove) {
     TranspositionTable table;
     EXPECT_TRUE(table.Allocate(12));
     const SearchClock unlimited;
-    EndgameSolver solver(&table, &unlimited);
+    EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
     return solver.Solve(ToBitboard(board, toMove));
 }
 
@@ -107,42 +108,75 @@ TEST(EndgameSolver, ScoresTheEndAsTheGameCountsIt) {
     EXPECT_EQ(result.score, -3);
 }
 
-// Random positions, small enough for the plain search in the test.
+// Random positions, small enough for the plain search in the test, with the
+// moves ordered by the learnt evaluation and by the hand-set one.
 TEST(EndgameSolver, AgreesWithPlainMinimax) {
-    std::mt19937 rng(77);
-    const struct {
-        int empties;
-        int positions;
-    } plan[] = {{1, 10}, {2, 10}, {3, 10}, {5, 12}, {7, 12}, {9, 8}, {11, 3}, {14, 1}};
+    for (const PatternWeights* patterns :
+         {BuiltinPatternWeights(), static_cast<const PatternWeights*>(nullptr)}) {
+        std::mt19937 rng(77);
+        const struct {
+            int empties;
+            int positions;
+        } plan[] = {{1, 10}, {2, 10}, {3, 10}, {5, 12}, {7, 12}, {9, 8}, {11, 3}, {14, 1}};
+        TranspositionTable table;
+        ASSERT_TRUE(table.Allocate(14));
+        for (const auto& step : plan) {
+            for (int done = 0; done < step.positions;) {
+                Board board;
+                Disc toMove = EMPTY;
+                if (!PlayRandomly(&rng, step.empties, &board, &toMove)) {
+                    continue;
+                }
+                ++done;
+                const int expected = Minimax(&board, toMove, -64, 64, false);
+                const Bitboard b = ToBitboard(board, toMove);
+                table.Clear();
+                const SearchClock unlimited;
+                EndgameSolver solver(&table, &unlimited, patterns);
+                const SolveResult result = solver.Solve(b);
+                ASSERT_EQ(result.score, expected) << BoardText(&board);
+                // The move must reach that score.
+                const Position pos = SquarePosition(result.move);
+                MoveRecord* record = board.ApplyMove(&pos, toMove);
+                ASSERT_NE(record, nullptr) << SquareName(result.move);
+                EXPECT_EQ(-Minimax(&board, Opponent(toMove), -64, 64, false), expected);
+                delete record;
+                // Narrow windows bound the score from the right side.
+                EndgameSolver again(nullptr, &unlimited, patterns);
+                EXPECT_EQ(again.Score(b, expected - 1, expected + 1), expected);
+                EXPECT_GE(again.Score(b, expected - 3, expected - 1), expected - 1);
+                EXPECT_LE(again.Score(b, expected + 1, expected + 3), expected + 1);
+            }
+        }
+    }
+}
+
+// The vector form of the moves and flips is the portable one, node for node.
+TEST(EndgameSolver, BothFormsSolveNodeForNode) {
+    BitboardForms vector{};
+    if (!VectorForms(&vector)) {
+        GTEST_SKIP() << "no vector instructions on this processor";
+    }
+    const BitboardForms chosen = gForms;
+    std::mt19937 rng(5);
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(14));
-    for (const auto& step : plan) {
-        for (int done = 0; done < step.positions;) {
-            Board board;
-            Disc toMove = EMPTY;
-            if (!PlayRandomly(&rng, step.empties, &board, &toMove)) {
-                continue;
-            }
-            ++done;
-            const int expected = Minimax(&board, toMove, -64, 64, false);
-            const Bitboard b = ToBitboard(board, toMove);
+    const SearchClock unlimited;
+    for (int empties : {8, 12, 16}) {
+        const Bitboard b = RandomBitboard(&rng, empties);
+        SolveResult results[2];
+        uint64_t nodes[2] = {};
+        for (int form = 0; form < 2; ++form) {
+            UseForms(form == 0 ? PortableForms() : vector);
             table.Clear();
-            const SearchClock unlimited;
-            EndgameSolver solver(&table, &unlimited);
-            const SolveResult result = solver.Solve(b);
-            ASSERT_EQ(result.score, expected) << BoardText(&board);
-            // The move must reach that score.
-            const Position pos = SquarePosition(result.move);
-            MoveRecord* record = board.ApplyMove(&pos, toMove);
-            ASSERT_NE(record, nullptr) << SquareName(result.move);
-            EXPECT_EQ(-Minimax(&board, Opponent(toMove), -64, 64, false), expected);
-            delete record;
-            // Narrow windows bound the score from the right side.
-            EndgameSolver again(nullptr, &unlimited);
-            EXPECT_EQ(again.Score(b, expected - 1, expected + 1), expected);
-            EXPECT_GE(again.Score(b, expected - 3, expected - 1), expected - 1);
-            EXPECT_LE(again.Score(b, expected + 1, expected + 3), expected + 1);
+            EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
+            results[form] = solver.Solve(b);
+            nodes[form] = solver.Nodes();
         }
+        UseForms(chosen);
+        EXPECT_EQ(results[0].score, results[1].score) << empties;
+        EXPECT_EQ(results[0].move, results[1].move) << empties;
+        EXPECT_EQ(nodes[0], nodes[1]) << empties;
     }
 }
 
@@ -150,7 +184,7 @@ TEST(EndgameSolver, StopsWhenTheClockRunsOut) {
     std::mt19937 rng(3);
     const Bitboard b = RandomBitboard(&rng, 24);
     const SearchClock spent(1);  // a microsecond, gone before the first look
-    EndgameSolver solver(nullptr, &spent);
+    EndgameSolver solver(nullptr, &spent, nullptr);
     const SolveResult result = solver.Solve(b);
     EXPECT_FALSE(result.complete);
     EXPECT_TRUE(solver.Aborted());

@@ -5,6 +5,7 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
+#include "ai/search/pattern_weights.h"
 #include "ai/search_ai.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
@@ -41,7 +42,7 @@ TEST(ManyMoves, TheSolverOrdersThemAllAndAnswersALegalSquare) {
         ASSERT_EQ(PopCount(LegalMoves(b.player, b.opponent)), m.moves) << m.what;
         TranspositionTable table;
         ASSERT_TRUE(table.Allocate(12));
-        EndgameSolver solver(&table, nullptr);
+        EndgameSolver solver(&table, nullptr, BuiltinPatternWeights());
         // Far too many empty squares to finish: the budget stops it.
         solver.LimitNodes(50000);
         const SolveResult result = solver.Solve(b);

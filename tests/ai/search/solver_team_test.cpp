@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/search/pattern_weights.h"
 #include "ai/search/position_line.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
@@ -42,7 +43,7 @@ void ExpectExact(ThreadPool* pool, const Bitboard& b, int expected, const std::s
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(16));
     const SearchClock unlimited;
-    SolverTeam team(pool);
+    SolverTeam team(pool, BuiltinPatternWeights());
     const SolveResult result = team.Solve(b, &table, &unlimited);
     const int threads = pool->Helpers() + 1;
     EXPECT_TRUE(result.complete) << what << " on " << threads;
@@ -53,7 +54,7 @@ void ExpectExact(ThreadPool* pool, const Bitboard& b, int expected, const std::s
     }
     const uint64_t flips = Flips(result.move, b.player, b.opponent);
     ASSERT_NE(flips, 0u) << what << ": " << result.move;
-    EndgameSolver alone(nullptr, &unlimited);
+    EndgameSolver alone(nullptr, &unlimited, BuiltinPatternWeights());
     EXPECT_EQ(-alone.Score(Play(b, result.move, flips), -64, 64), expected) << what;
 }
 
@@ -90,19 +91,39 @@ TEST_F(SolverTeamTest, SolvesEighteenEmptiesOnAnyNumberOfThreads) {
     }
 }
 
+// With the learnt evaluation and with hand-set weights: the team orders by
+// the evaluation it is given, as the lone solver does.
 TEST_F(SolverTeamTest, OneThreadIsTheSingleSolverNodeForNode) {
     const Bitboard b = Load("-OOOOOOO--OXXXXXOOOXOOOO-OOXOOO-XOOXOO--XXOXOO--XOXX------OOO--- O");
+    EvaluationWeights cornersOnly{};
+    cornersOnly.corner = 700;
+    const struct {
+        const char* what;
+        const PatternWeights* patterns;
+        EvaluationWeights weights;
+    } evaluations[] = {
+        {"learnt", BuiltinPatternWeights(), kEvaluationWeights},
+        {"hand-set", nullptr, kEvaluationWeights},
+        {"corners only", nullptr, cornersOnly},
+    };
     const SearchClock unlimited;
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(14));
-    EndgameSolver alone(&table, &unlimited);
-    const SolveResult single = alone.Solve(b);
-    table.Clear();
-    SolverTeam team(pools_[0].get());
-    const SolveResult result = team.Solve(b, &table, &unlimited);
-    EXPECT_EQ(team.Nodes(), alone.Nodes());
-    EXPECT_EQ(result.move, single.move);
-    EXPECT_EQ(result.score, single.score);
+    uint64_t previous = 0;
+    for (const auto& e : evaluations) {
+        table.Clear();
+        EndgameSolver alone(&table, &unlimited, e.patterns, e.weights);
+        const SolveResult single = alone.Solve(b);
+        table.Clear();
+        SolverTeam team(pools_[0].get(), e.patterns, e.weights);
+        const SolveResult result = team.Solve(b, &table, &unlimited);
+        EXPECT_EQ(team.Nodes(), alone.Nodes()) << e.what;
+        EXPECT_EQ(result.move, single.move) << e.what;
+        EXPECT_EQ(result.score, single.score) << e.what;
+        // Another evaluation orders otherwise: the weights reached the solver.
+        EXPECT_NE(alone.Nodes(), previous) << e.what;
+        previous = alone.Nodes();
+    }
 }
 
 TEST_F(SolverTeamTest, EveryThreadStopsWhenTheClockRunsOut) {
@@ -115,7 +136,7 @@ TEST_F(SolverTeamTest, EveryThreadStopsWhenTheClockRunsOut) {
     for (int64_t micros : {1, 20000, 1}) {
         for (const auto& pool : pools_) {
             const SearchClock clock(micros);
-            SolverTeam team(pool.get());
+            SolverTeam team(pool.get(), nullptr);
             const SolveResult result = team.Solve(b, &table, &clock);
             EXPECT_FALSE(result.complete) << micros;
         }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <random>
+#include <thread>
+#include <vector>
+
 namespace {
 
 TEST(TranspositionTable, ForgetsEverythingAtEachClear) {
@@ -42,6 +47,78 @@ TEST(TranspositionTable, KeepsTwoPositionsOfABucketUntilCleared) {
     EXPECT_FALSE(table.Find(deep, &e));
     EXPECT_TRUE(table.Find(shallow, &e));
     EXPECT_TRUE(table.Find(Bitboard{16, 32}, &e));
+}
+
+}  // namespace
+
+namespace {
+
+// What every store of a position writes, made from the position alone: any
+// entry a probe returns must be exactly this, whole, from one store.
+struct Expected {
+    int depth;
+    int lower;
+    int upper;
+    int move;
+};
+
+Expected ExpectedFor(const Bitboard& b) {
+    const uint64_t h = (b.player * 0x9E3779B97F4A7C15ull) ^ (b.opponent >> 3);
+    const int lower = static_cast<int>(h % 129) - 64;
+    return Expected{static_cast<int>((h >> 8) % 60), lower,
+                    lower + static_cast<int>((h >> 16) % static_cast<uint64_t>(65 - lower)),
+                    static_cast<int>((h >> 24) % 65)};
+}
+
+// Writers store and readers probe at once, without a lock, in a table so
+// small that every bucket is fought over: no probe may return an entry of
+// another position, nor one made of two stores' halves.
+TEST(TranspositionTable, ConcurrentWritersNeverHandAReaderAnotherPositionsEntry) {
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(3));  // 8 buckets for 200 positions
+    std::vector<Bitboard> positions;
+    std::mt19937_64 rng(8);
+    while (positions.size() < 200) {
+        const uint64_t player = rng();
+        positions.push_back(Bitboard{player, rng() & ~player});
+    }
+    constexpr int kWriters = 3;
+    constexpr int kReaders = 3;
+    constexpr int kRounds = 20000;
+    std::atomic<int> wrong{0};
+    std::atomic<int> found{0};
+    std::vector<std::thread> threads;
+    for (int w = 0; w < kWriters; ++w) {
+        threads.emplace_back([&, w] {
+            for (int i = 0; i < kRounds; ++i) {
+                const Bitboard& b = positions[(i * 7 + w * 13) % positions.size()];
+                const Expected e = ExpectedFor(b);
+                table.Store(b, e.depth, e.lower, e.upper, e.move);
+            }
+        });
+    }
+    for (int r = 0; r < kReaders; ++r) {
+        threads.emplace_back([&, r] {
+            for (int i = 0; i < kRounds; ++i) {
+                const Bitboard& b = positions[(i * 11 + r * 5) % positions.size()];
+                TTEntry got;
+                if (!table.Find(b, &got)) {
+                    continue;
+                }
+                found.fetch_add(1, std::memory_order_relaxed);
+                const Expected e = ExpectedFor(b);
+                if (got.player != b.player || got.opponent != b.opponent || got.depth != e.depth ||
+                    got.lower != e.lower || got.upper != e.upper || got.move != e.move) {
+                    wrong.fetch_add(1, std::memory_order_relaxed);
+                }
+            }
+        });
+    }
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_GT(found.load(), 0);
 }
 
 }  // namespace

@@ -16,12 +16,13 @@ struct Solved {
     std::string err;
 };
 
-Solved SolveText(const std::string& input, TranspositionTable* table, const SolveOptions& options) {
+Solved SolveText(const std::string& input, TranspositionTable* table, const SolveOptions& options,
+                 ThreadPool* pool = nullptr) {
     Solved solved;
     FILE* in = InputStream(input);
     solved.out = Capture([&](FILE* out) {
-        solved.err =
-            Capture([&](FILE* err) { solved.status = SolveLines(in, out, err, table, options); });
+        solved.err = Capture(
+            [&](FILE* err) { solved.status = SolveLines(in, out, err, table, options, pool); });
     });
     std::fclose(in);
     return solved;
@@ -53,6 +54,36 @@ TEST(SolveLines, EveryGoodLineGivesZero) {
     const Solved run = SolveText(kWipeOut + "\n", nullptr, SolveOptions());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
+}
+
+TEST(SolveLines, IdleGivesEachThreadsWaitingShare) {
+    // 18 empties: a solve long enough for the helper to join the split points.
+    const std::string endgame =
+        "-OOOOOOO--OXXXXXOOOXOOOO-OOXOOO-XOOXOO--XXOXOO--XOXX------OOO--- O";
+    ThreadPool pool;
+    ASSERT_EQ(pool.Start(1), 1);
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(16));
+    SolveOptions options;
+    const Solved quiet = SolveText(endgame + "\n", &table, options, &pool);
+    EXPECT_EQ(quiet.out.find("idle"), std::string::npos) << quiet.out;
+    options.idle = true;
+    const Solved run = SolveText(endgame + "\n", &table, options, &pool);
+    EXPECT_EQ(run.status, 0);
+    const size_t idle = run.out.find(" on 2 threads; idle ");
+    ASSERT_NE(idle, std::string::npos) << run.out;
+    // Two whole percentages, the caller's and the helper's, each at most 100.
+    int shares[2] = {-1, -1};
+    char end = 0;
+    ASSERT_EQ(std::sscanf(run.out.c_str() + idle, " on 2 threads; idle %d%% %d%%%c", &shares[0],
+                          &shares[1], &end),
+              3)
+        << run.out;
+    EXPECT_EQ(end, '\n');
+    for (int share : shares) {
+        EXPECT_GE(share, 0);
+        EXPECT_LE(share, 100);
+    }
 }
 
 TEST(SolveLines, WithSecondsAPositionTooBigForThemIsEstimatedAndMarked) {
