@@ -5,7 +5,7 @@
 #include <random>
 
 #include "tests/ai/search/random_position.h"
-#include "tools/plain_solver.h"
+#include "tools/solve/plain_solver.h"
 
 namespace {
 
