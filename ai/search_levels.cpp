@@ -4,18 +4,26 @@
 
 namespace {
 
-// Depth, exact from how many empty squares, and the share of unsearched
-// moves; every level keeps the clock of a move as its limit, so that a slow
-// machine only makes the fixed depths shallower. docs/training.md has the
-// matches that placed them.
+// Depth, exact from how many empty squares, the share of unsearched moves,
+// Multi-ProbCut's confidences and the margin of a clearly best move (both
+// off unless given); every level keeps the clock of a move as its limit, so
+// that a slow machine only makes the fixed depths shallower.
+// docs/training.md has the matches that placed them.
 struct Level {
     int maxDepth;
     int exactEmpties;
     int blunderPercent;
+    SelectiveSettings selective = {};
+    int clearMargin = 0;
 };
 
 constexpr Level kLevels[kSearchLevels] = {
-    {1, 0, 97}, {1, 0, 0}, {3, 10, 0}, {5, 12, 0}, {7, 14, 0}, {60, kExactSolveEmpties, 0},
+    {1, 0, 97},
+    {1, 0, 0},
+    {3, 10, 0},
+    {6, 12, 0, {1.5, 0}},
+    {9, 16, 0, {1.5, 2.0}},
+    {60, kExactSolveEmpties, 0, kStrongestSelective, kClearMoveMargin},
 };
 
 template <int L>
@@ -34,6 +42,8 @@ SearchSettings SearchLevelSettings(int level) {
     s.maxDepth = l.maxDepth;
     s.exactEmpties = l.exactEmpties;
     s.blunderPercent = l.blunderPercent;
+    s.selective = l.selective;
+    s.clearMargin = l.clearMargin;
     return s;
 }
 
