@@ -12,13 +12,18 @@
 
 namespace {
 
-// The searches stop this share (1/n) of the budget before its end: on
-// several threads twice as early, since the last helper to see the stop may
-// have to wait for a core first.
-constexpr int64_t kStopMarginShare = 32;
-constexpr int64_t kThreadsStopMarginShare = 16;
-// Before the exact solve, a shallow search finds a move to fall back on.
-constexpr int kFallbackDepth = 4;
+// The searches stop this share (1/n) of the budget before its end, for a
+// machine whose every core is busy: on several threads earlier, since the
+// last helper to see the stop may have to wait for a core first.
+constexpr int64_t kStopMarginShare = 16;
+constexpr int64_t kThreadsStopMarginShare = 12;
+// Before the exact solve, the selective search to the end finds the move to
+// fall back on in at most this share (1/n) of the budget.
+constexpr int64_t kSelectiveShare = 4;
+// A clearly best move is found this deep and played after this share (1/n)
+// of the budget.
+constexpr int kClearDepth = 6;
+constexpr int64_t kClearShare = 8;
 
 uint64_t PositionHash(const Bitboard& b) {
     uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent;
@@ -92,16 +97,28 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
         // On this thread alone: the draw is the deciding search's, and a
         // helper a ply ahead would decide in its place.
         MidgameSearch search(&midgameTable_, settings_.weights, patterns);
+        search.SetSelective(settings_.selective);
         search.Vary(RootVariety{settings_.varietyMargin, &random_});
         return search.Run(b, settings_.maxDepth, clock).move;
     }
+    SearchTeam team(&pool_, &midgameTable_, settings_.weights, patterns);
+    team.SetSelective(settings_.selective);
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
-        SearchTeam team(&pool_, &midgameTable_, settings_.weights, patterns);
+        int clear = kPass;
+        MidgameSearch probe(&midgameTable_, settings_.weights, patterns);
+        if (clock.IsLimited() && settings_.clearMargin > 0 && settings_.maxDepth > kClearDepth &&
+            probe.ClearlyBest(b, kClearDepth, settings_.clearMargin, &clear)) {
+            const int64_t left = clock.BudgetMicros() / kClearShare - clock.ElapsedMicros();
+            return team.Run(b, settings_.maxDepth, SearchClock(left > 1 ? left : 1)).move;
+        }
         return team.Run(b, settings_.maxDepth, clock).move;
     }
-    MidgameSearch midgame(&midgameTable_, settings_.weights, patterns);
-    const int fallback = midgame.Run(b, kFallbackDepth, SearchClock()).move;
     SolverTeam solver(&pool_, patterns, settings_.weights);
+    if (!clock.IsLimited()) {
+        return solver.Solve(b, &endgameTable_, &clock).move;
+    }
+    const SearchClock selectiveClock(clock.BudgetMicros() / kSelectiveShare);
+    const int fallback = team.Run(b, settings_.maxDepth, selectiveClock).move;
     const SolveResult solved = solver.Solve(b, &endgameTable_, &clock);
     return solved.complete ? solved.move : fallback;
 }

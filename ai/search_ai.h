@@ -5,6 +5,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluation.h"
+#include "ai/search/midgame_search.h"
 #include "ai/search/pattern_weights.h"
 #include "ai/search/root_variety.h"
 #include "ai/search/search_clock.h"
@@ -18,6 +19,12 @@ constexpr int64_t kMoveBudgetMicros = 1000000;
 constexpr int kExactSolveEmpties = 18;
 // The threads the player searches with: 0 is one a core.
 constexpr int kSearchThreads = 0;
+
+// The strongest level's cuts: t of 1.5 in the middle game (about one
+// subtree in fifteen cut wrongly) and 2 in the endgame.
+constexpr SelectiveSettings kStrongestSelective{1.5, 2.0};
+// docs/training.md has the measurement behind it.
+constexpr int kClearMoveMargin = 800;
 
 struct SearchSettings {
     int64_t budgetMicros = kMoveBudgetMicros;  // 0: no limit
@@ -45,6 +52,15 @@ struct SearchSettings {
     // turns the most discs: a newcomer's opponent, which a player who takes
     // the biggest capture beats in the ending.
     int handOverEmpties = 0;
+    // Multi-ProbCut's confidences. Some 20 to 24 empty squares before the
+    // end (fewer on one thread, more on several) the deepening reaches the
+    // end of the game within the clock: a selective endgame, whose move is
+    // also the one played when the exact solve runs out of time.
+    SelectiveSettings selective = kStrongestSelective;
+    // With a clock, a move that a shallow search finds better than every
+    // other by this much (evaluation units) is played after a share of the
+    // budget; 0 never.
+    int clearMargin = kClearMoveMargin;
 };
 
 // A seed for a player's own generator, from the clock.

@@ -6,9 +6,11 @@
 
 namespace {
 
-// A level's catalogue row; its depth, exact from how many empty squares, and
-// the share of unsearched moves. Every level keeps the clock of a move as its
-// limit, so that a slow machine only makes the fixed depths shallower.
+// A level's catalogue row; its depth, exact from how many empty squares, the
+// share of unsearched moves, the variety margin, Multi-ProbCut's confidences
+// and the margin of a clearly best move (both off unless given). Every level
+// keeps the clock of a move as its limit, so that a slow machine only makes
+// the fixed depths shallower.
 // docs/training.md has the matches that placed them.
 struct Level {
     const char* name;
@@ -22,6 +24,8 @@ struct Level {
     // From this many empty squares on the biggest capture is left to the
     // opponent (SearchSettings::handOverEmpties); 0: never.
     int handOverEmpties;
+    SelectiveSettings selective = {};
+    int clearMargin = 0;
 };
 
 // The weakest level plays the middle game one ply deep and leaves the
@@ -35,11 +39,12 @@ constexpr Level kLevels[] = {
      100, kLv1HandOverEmpties},
     {"Search Lv2", "Novice: looks one move ahead.", 1, 0, 0, 60, 0},
     {"Search Lv3", "Casual: looks three moves ahead.", 3, 10, 0, 40, 0},
-    {"Search Lv4", "Club: looks five moves ahead, exact in the last 12 squares.", 5, 12, 0, 30, 0},
-    {"Search Lv5", "Strong: looks seven moves ahead, exact in the last 14 squares.", 7, 14, 0, 20,
-     0},
+    {"Search Lv4", "Club: looks six moves ahead, exact in the last 12 squares.", 6, 12, 0, 40, 0,
+     SelectiveSettings{1.5, 0}},
+    {"Search Lv5", "Strong: looks nine moves ahead, exact in the last 16 squares.", 9, 16, 0, 20, 0,
+     SelectiveSettings{1.5, 2.0}},
     {"Search Lv6", "Expert: alpha-beta search, about a second a move.", 60, kExactSolveEmpties, 0,
-     0, 0},
+     0, 0, kStrongestSelective, kClearMoveMargin},
 };
 constexpr int kLevelCount = sizeof kLevels / sizeof kLevels[0];
 
@@ -73,6 +78,8 @@ SearchSettings SearchLevelSettings(int level) {
     s.blunderPercent = l.blunderPercent;
     s.varietyMargin = l.varietyMargin;
     s.handOverEmpties = l.handOverEmpties;
+    s.selective = l.selective;
+    s.clearMargin = l.clearMargin;
     return s;
 }
 

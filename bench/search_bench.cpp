@@ -170,6 +170,63 @@ BENCHMARK(BM_MidgameThreads)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// Middle games of the search player at 8 random plies (`match --save`),
+// four each of 20, 30 and 40 empty squares, black to move.
+const char* const kSecondPositions[3][4] = {
+    {"--OOOOO-X-OOOO--XXOOOOO-XXOOOOX-XXXOOX--XXOOO---X-XOXX----OOOX-- X",
+     "--OOOO----OXXO----OXXXXX--OXOXXX--OXOOXXOOOOXOXX--OOOOO---XXXXX- X",
+     "--OOOX----OOXO---XOXOXXX-XOOXOX-XXOXOXOOXXOOOOX---OOOO-X----OOO- X",
+     "-OOOOO----OXOO---OOOOOOOOOXXXXXOOOXXXX-OOXXXXX----X-XXO--XXX---- X"},
+    {"--OOOOO-X-OOOO--XXOOOO--XXOXOXX-XXXOOX--XOOOO------------------- X",
+     "----O-----O-O-----OOOOXX--OOOXOX--OOOOOXOOOOXXXX--OXXX----X----- X",
+     "----------XOO----XXXOOO--XXOXX--XXXXOXX-XXOXXX----OOOX------OOO- X",
+     "-----O-----OOX----OOXOO--XOXXXO-XOXXXX-OOXXXXX----X-XXO---OX---- X"},
+    {"----O-O-X-XO-O--XXXXOO--XOOOOO--XXOOO---X----------------------- X",
+     "----O-------O-----OXOOXX--XXXXOO---XOXOO--O-XX-----OX----------- X",
+     "-----------------XXXXO---XOXXX--XOOOXX---XOOXX----OOO----------- X",
+     "-----------OX-----OOOOO--XOOO-X---OOXX----OXXX----X-XXO--------- X"},
+};
+
+// One second of the middle-game search on one thread, as the strongest
+// level spends it (the learnt evaluation, the level's table): the first
+// argument picks 20, 30 or 40 empty squares, the second whether it cuts
+// with Multi-ProbCut as the strongest level does. Reports the nodes a
+// second and the mean depth of the iteration that decided the move.
+void BM_MidgameSecond(benchmark::State& state) {
+    TranspositionTable table;
+    table.Allocate(16);
+    uint64_t nodes = 0;
+    int64_t depths = 0;
+    int64_t searches = 0;
+    SelectiveSettings selective;
+    if (state.range(1) != 0) {
+        selective = SelectiveSettings{1.5, 2.0};  // kStrongestSelective
+    }
+    for (auto _ : state) {
+        for (const char* line : kSecondPositions[state.range(0)]) {
+            table.Clear();
+            MidgameSearch search(&table, kEvaluationWeights, BuiltinPatternWeights());
+            search.SetSelective(selective);
+            const SearchResult r = search.Run(Load(line), 60, SearchClock(1000000));
+            nodes += search.Nodes();
+            depths += r.depth;
+            ++searches;
+        }
+    }
+    ReportNodes(state, nodes);
+    state.counters["depth"] = static_cast<double>(depths) / static_cast<double>(searches);
+}
+BENCHMARK(BM_MidgameSecond)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,16 +1,22 @@
 #include "ai/search/midgame_search.h"
 
+#include <cmath>
 #include <utility>
 
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
+#include "ai/search/probcut.h"
 
 namespace {
 
 constexpr int kInfinity = 30000;
 // An iteration takes a few times as long as the one before: start another
 // only while this share of the budget is left unused.
-constexpr int64_t kNextIterationPercent = 30;
+// An iteration stopped by the clock keeps what it found, so one that might
+// not end in time still starts while half of the budget is left.
+constexpr int64_t kNextIterationPercent = 50;
+// Bounds beyond this are proven wins or losses, which no line predicts.
+constexpr int kCutBoundLimit = kWinScore / 2;
 
 // Square values for ordering at the last plies, where evaluating every child
 // costs more than it saves.
@@ -63,6 +69,43 @@ int TerminalScore(const Bitboard& b) {
     const int diff = FinalScore(b);
     const int bonus = diff > 0 ? kWinScore : diff < 0 ? -kWinScore : 0;
     return diff * kDiscValue + bonus;
+}
+
+int CeilDiv(int n, int d) {
+    return n >= 0 ? (n + d - 1) / d : -(-n / d);
+}
+
+int FloorDiv(int n, int d) {
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+// In a search to the end every value is a finished game's score: the least
+// disc difference (in evaluation units) whose score reaches `beta`, and the
+// greatest whose score stays at or below `alpha`.
+int LeastFinalReaching(int beta) {
+    if (beta > kWinScore) {
+        return CeilDiv(beta - kWinScore, kDiscValue) * kDiscValue;
+    }
+    if (beta > 0) {
+        return kDiscValue;
+    }
+    if (beta >= -kWinScore) {
+        return 0;
+    }
+    return CeilDiv(beta + kWinScore, kDiscValue) * kDiscValue;
+}
+
+int GreatestFinalBelow(int alpha) {
+    if (alpha >= kWinScore) {
+        return FloorDiv(alpha - kWinScore, kDiscValue) * kDiscValue;
+    }
+    if (alpha >= 0) {
+        return 0;
+    }
+    if (alpha >= -kWinScore) {
+        return -kDiscValue;
+    }
+    return FloorDiv(alpha + kWinScore, kDiscValue) * kDiscValue;
 }
 
 }  // namespace
@@ -148,7 +191,22 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     for (int i = 0; i < list.count; ++i) {
         const Bitboard child = Play(b, list.squares[i], list.flips[i]);
         const int floor = i == 0 ? alpha : alpha - margin;
-        const int v = SearchChild(child, depth, floor, beta, i == 0);
+        int v;
+        if (i == 0) {
+            v = -Negamax(child, depth - 1, -beta, -floor);
+        } else {
+            v = -Negamax(child, depth - 1, -floor - 1, -floor);
+            if (v > floor && !aborted_) {
+                // Once it beats the best so far it stays the move, even when
+                // the clock stops the search of its exact value.
+                const int lower = v;
+                v = -Negamax(child, depth - 1, -beta, -floor);
+                if (aborted_ && lower > alpha) {
+                    alpha = lower;
+                    *bestMove = list.squares[i];
+                }
+            }
+        }
         if (aborted_) {
             break;
         }
@@ -229,6 +287,12 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
             first = e.move;
         }
     }
+    if (depth >= kProbCutMinDepth && (selective_.midgame > 0 || selective_.end > 0)) {
+        int cut = 0;
+        if (ProbCut(b, depth, alpha, beta, &cut)) {
+            return aborted_ ? 0 : cut;
+        }
+    }
     MoveList list;
     OrderMoves(b, moves, depth, first, weights_, patterns_, &list);
     int best = -kInfinity;
@@ -256,4 +320,60 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
         table_->Store(b, depth, lower, upper, bestMove);
     }
     return best;
+}
+
+bool MidgameSearch::ProbCut(const Bitboard& b, int depth, int alpha, int beta, int* value) {
+    const int empties = PopCount(Empties(b));
+    const bool toEnd = depth >= empties;
+    const ProbCutLine* line = toEnd ? ProbCutEndLine(empties) : ProbCutMidgameLine(empties, depth);
+    const double t = toEnd ? selective_.end : selective_.midgame;
+    const int shallow = toEnd ? ProbCutEndShallowDepth(empties) : ProbCutShallowDepth(depth);
+    if (line == nullptr || t <= 0 || shallow >= depth) {
+        return false;
+    }
+    const double margin = t * line->sigma;
+    if (toEnd || beta < kCutBoundLimit) {
+        const int target = toEnd ? LeastFinalReaching(beta) : beta;
+        const int bound = static_cast<int>(std::ceil((target + margin - line->b) / line->a));
+        if (bound < kCutBoundLimit) {
+            const int v = Negamax(b, shallow, bound - 1, bound);
+            if (aborted_ || v >= bound) {
+                *value = beta;
+                return true;
+            }
+        }
+    }
+    if (toEnd || alpha > -kCutBoundLimit) {
+        const int target = toEnd ? GreatestFinalBelow(alpha) : alpha;
+        const int bound = static_cast<int>(std::floor((target - margin - line->b) / line->a));
+        if (bound > -kCutBoundLimit) {
+            const int v = Negamax(b, shallow, bound, bound + 1);
+            if (aborted_ || v <= bound) {
+                *value = alpha;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool MidgameSearch::ClearlyBest(const Bitboard& b, int depth, int margin, int* move) {
+    const SearchClock unlimited;
+    const SearchResult best = Run(b, depth, unlimited);
+    *move = best.move;
+    if (best.move == kPass || depth < 1) {
+        return false;
+    }
+    const int bound = best.score - margin;
+    for (uint64_t m = LegalMoves(b.player, b.opponent); m != 0; m &= m - 1) {
+        const int square = FirstSquare(m);
+        if (square == best.move) {
+            continue;
+        }
+        const Bitboard child = Play(b, square, Flips(square, b.player, b.opponent));
+        if (-Negamax(child, depth - 1, -bound, -bound + 1) >= bound) {
+            return false;
+        }
+    }
+    return true;
 }

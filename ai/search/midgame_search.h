@@ -29,6 +29,15 @@ struct SharedSearch {
     SearchResult deepest;  // under the mutex: the deepest iteration completed
 };
 
+// Multi-ProbCut (probcut.h): the confidence t of each kind of node, 0 for
+// none (every move searched to the full depth).
+struct SelectiveSettings {
+    double midgame = 0;  // in the middle game
+    // At nodes searched to the end of the game: once the deepening reaches
+    // it, a selective endgame.
+    double end = 0;
+};
+
 // Iterative-deepening principal-variation search with a transposition table.
 class MidgameSearch {
   public:
@@ -45,6 +54,12 @@ class MidgameSearch {
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
 
     uint64_t Nodes() const { return nodes_; }
+
+    void SetSelective(const SelectiveSettings& selective) { selective_ = selective; }
+
+    // Whether the best move of a search `depth` plies deep (its square in
+    // *move) beats every other move by `margin` or more.
+    bool ClearlyBest(const Bitboard& b, int depth, int margin, int* move);
 
     // Makes this search one of several on the same root and table, the
     // `helper`-th (0 for the one that decides): a helper deepens from 1 or
@@ -64,6 +79,9 @@ class MidgameSearch {
   private:
     int Root(const Bitboard& b, int depth, int* bestMove);
     int Negamax(const Bitboard& b, int depth, int alpha, int beta);
+    // True, with the bound to return in *value, when a shallow search
+    // predicts that the node's value lies outside (alpha, beta).
+    bool ProbCut(const Bitboard& b, int depth, int alpha, int beta, int* value);
     // One child's value by principal variation search: the first child with
     // the whole window, each later one with a null window, searched again
     // with the whole window only when it beats alpha.
@@ -85,6 +103,7 @@ class MidgameSearch {
     int helper_ = 0;
     int firstDepth_ = 1;
     RootVariety variety_;
+    SelectiveSettings selective_;
 };
 
 #endif

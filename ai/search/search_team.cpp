@@ -2,6 +2,7 @@
 
 SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
     MidgameSearch master(table_, weights_, patterns_);
+    master.SetSelective(selective_);
     if (pool_ == nullptr || pool_->Helpers() == 0) {
         const SearchResult result = master.Run(b, maxDepth, clock);
         nodes_ = master.Nodes();
@@ -29,6 +30,7 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
 void SearchTeam::Help(void* team, int helper) {
     SearchTeam* self = static_cast<SearchTeam*>(team);
     MidgameSearch search(self->table_, self->weights_, self->patterns_);
+    search.SetSelective(self->selective_);
     search.Share(&self->shared_, helper + 1);
     search.Run(self->board_, self->maxDepth_, *self->clock_);
     self->helperNodes_.fetch_add(search.Nodes());

@@ -27,6 +27,8 @@ class SearchTeam {
         : pool_(pool), table_(table), weights_(weights), patterns_(patterns) {}
 
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
+    // Multi-ProbCut for every thread.
+    void SetSelective(const SelectiveSettings& selective) { selective_ = selective; }
     // The nodes of the last search, all threads together.
     uint64_t Nodes() const { return nodes_; }
 
@@ -37,6 +39,7 @@ class SearchTeam {
     TranspositionTable* table_;
     EvaluationWeights weights_;
     const PatternWeights* patterns_;
+    SelectiveSettings selective_;
     // What the helpers search, for the time of one Run.
     Bitboard board_;
     int maxDepth_ = 0;

@@ -66,9 +66,9 @@ const Row kCatalogue[] = {
      IsA<SearchAI>},
     {{3, "Search Lv2", "Novice: looks one move ahead."}, IsA<SearchAI>},
     {{4, "Search Lv3", "Casual: looks three moves ahead."}, IsA<SearchAI>},
-    {{5, "Search Lv4", "Club: looks five moves ahead, exact in the last 12 squares."},
+    {{5, "Search Lv4", "Club: looks six moves ahead, exact in the last 12 squares."},
      IsA<SearchAI>},
-    {{6, "Search Lv5", "Strong: looks seven moves ahead, exact in the last 14 squares."},
+    {{6, "Search Lv5", "Strong: looks nine moves ahead, exact in the last 16 squares."},
      IsA<SearchAI>},
     {{7, "Search Lv6", "Expert: alpha-beta search, about a second a move."}, IsA<SearchAI>},
 #endif

@@ -110,8 +110,7 @@ TEST(SearchAI, FindsTheBestSquareOfKnownPositions) {
         std::vector<int> threads;
         const char* move;
     } cases[] = {
-        {"twelve empties: the exact solve plays e7 (+36), while the 4-ply search that stands in "
-         "when the solve cannot finish prefers a8",
+        {"twelve empties: the exact solve plays e7 (+36), while a 4-ply search prefers a8",
          {"xxxxoo..", "xxoooxxx", ".ooooox.", "xooxoxox", "xooxxooo", ".ooxooox", ".ooo.x..",
           ".x.xxxx."},
          Quick(1, 18),
@@ -292,6 +291,65 @@ TEST(SearchAI, TheWeakestLevelLeavesTheBiggestCaptureInTheEnding) {
         ++checked;
     }
     EXPECT_GT(fromTheBest, 0);  // the margin lets it choose
+}
+
+// Each level searches at least as much as the one below it: as deep, as
+// exact, as few unsearched moves; all keep the clock of a move; the cuts
+// begin above the weakest two, and the strongest is the player by default.
+TEST(SearchLevels, EachLevelSearchesAtLeastAsMuchAsTheOneBelow) {
+    for (int level = 1; level <= kSearchLevels; ++level) {
+        const SearchSettings s = SearchLevelSettings(level);
+        EXPECT_EQ(s.budgetMicros, kMoveBudgetMicros) << level;
+        EXPECT_FALSE(s.handSet) << level;
+        EXPECT_GE(s.selective.midgame, 0) << level;
+        if (level <= 2) {
+            EXPECT_EQ(s.selective.midgame, 0) << level;
+            EXPECT_EQ(s.selective.end, 0) << level;
+        }
+        if (level == 1) {
+            continue;
+        }
+        const SearchSettings below = SearchLevelSettings(level - 1);
+        // Lv2 is Lv1 with every move searched.
+        EXPECT_GE(s.maxDepth, below.maxDepth + (level > 2 ? 1 : 0)) << level;
+        EXPECT_GE(s.exactEmpties, below.exactEmpties) << level;
+        EXPECT_LE(s.blunderPercent, below.blunderPercent) << level;
+    }
+    const SearchSettings strongest = SearchLevelSettings(kSearchLevels);
+    const SearchSettings byDefault;
+    EXPECT_EQ(strongest.maxDepth, byDefault.maxDepth);
+    EXPECT_EQ(strongest.exactEmpties, byDefault.exactEmpties);
+    EXPECT_EQ(strongest.blunderPercent, byDefault.blunderPercent);
+    EXPECT_EQ(strongest.selective.midgame, byDefault.selective.midgame);
+    EXPECT_EQ(strongest.selective.end, byDefault.selective.end);
+    EXPECT_EQ(strongest.clearMargin, byDefault.clearMargin);
+    EXPECT_GT(strongest.clearMargin, 0);
+    EXPECT_GT(strongest.selective.end, 0);
+    for (int outside : {0, kSearchLevels + 1, -3}) {
+        EXPECT_EQ(SearchLevelSettings(outside).maxDepth, strongest.maxDepth) << outside;
+    }
+}
+
+// Every level, on a short clock, from the opening to the exact ending: a
+// legal square each time, the forced move too.
+TEST(SearchLevels, EveryLevelPlaysLegalSquaresOnAShortClock) {
+    std::mt19937 rng(31);
+    for (int level = 1; level <= kSearchLevels; ++level) {
+        SearchSettings s = SearchLevelSettings(level);
+        s.threads = 1 + level % 2;
+        SearchAI ai(s);
+        ai.LimitMoveTime(20000);
+        for (int empties : {56, 40, 26, 22, 16, 8}) {
+            Board board;
+            Disc toMove = EMPTY;
+            while (!PlayRandomly(&rng, empties, &board, &toMove)) {
+            }
+            const Move m = Ask(&ai, &board, toMove);
+            EXPECT_TRUE(board.CanPlace(&m.pos, toMove))
+                << "Lv" << level << ", " << empties << " empties\n"
+                << BoardText(&board);
+        }
+    }
 }
 
 TEST(SearchAIProvider, OffersTheLevelsWeakestFirstByTheirExactNames) {

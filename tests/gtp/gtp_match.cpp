@@ -14,7 +14,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: gtp_match [--clock SECONDS] [--player NUMBER] GAMES SEED PROGRAM [ARG...]\n";
+    "usage: gtp_match [--clock SECONDS] [--player NUMBER] [--from GAME] [--paired]\n"
+    "                 [--sorvelt-opponent] GAMES SEED PROGRAM [ARG...]\n"
+    "  --from: the first game's number (1 if left out), so that a match can be\n"
+    "  played in parts; --paired: each opening twice, with both colours;\n"
+    "  --sorvelt-opponent: the opponent is another sorvelt-gtp, held to the\n"
+    "  same checks (its board, its passes, its score, its clock).\n";
 
 struct Totals {
     int wins = 0;
@@ -31,16 +36,30 @@ struct Totals {
 int main(int argc, char** argv) {
     int clock = 0;
     int player = 0;
+    int from = 1;
+    bool paired = false;
+    bool sorveltOpponent = false;
     int next = 1;
-    for (; next + 1 < argc && std::strncmp(argv[next], "--", 2) == 0; next += 2) {
-        if (std::strcmp(argv[next], "--clock") == 0) {
-            clock = std::atoi(argv[next + 1]);
-        } else if (std::strcmp(argv[next], "--player") == 0) {
-            player = std::atoi(argv[next + 1]);
+    for (; next < argc && std::strncmp(argv[next], "--", 2) == 0; ++next) {
+        const bool valued = next + 1 < argc;
+        if (std::strcmp(argv[next], "--paired") == 0) {
+            paired = true;
+        } else if (std::strcmp(argv[next], "--sorvelt-opponent") == 0) {
+            sorveltOpponent = true;
+        } else if (valued && std::strcmp(argv[next], "--clock") == 0) {
+            clock = std::atoi(argv[++next]);
+        } else if (valued && std::strcmp(argv[next], "--player") == 0) {
+            player = std::atoi(argv[++next]);
+        } else if (valued && std::strcmp(argv[next], "--from") == 0) {
+            from = std::atoi(argv[++next]);
         } else {
             std::fputs(kUsage, stderr);
             return 2;
         }
+    }
+    if (from < 1) {
+        std::fputs(kUsage, stderr);
+        return 2;
     }
     if (argc - next < 3) {
         std::fputs(kUsage, stderr);
@@ -50,7 +69,7 @@ int main(int argc, char** argv) {
     const uint32_t seed = static_cast<uint32_t>(std::strtoul(argv[next + 1], nullptr, 10));
     const std::vector<std::string> opponent(argv + next + 2, argv + argc);
     Totals totals;
-    for (int game = 0; game < games; ++game) {
+    for (int game = from - 1; game < from - 1 + games; ++game) {
         ProcessChannel sorvelt({SORVELT_GTP});
         ProcessChannel other(opponent);
         if (!sorvelt.started() || !other.started()) {
@@ -61,11 +80,11 @@ int main(int argc, char** argv) {
         RefereeGame setup;
         // 2 to 10 plies, each length with both colours, every game its own.
         setup.openingPlies = 2 + 2 * (game / 2 % 5);
-        setup.seed = seed + static_cast<uint32_t>(game);
+        setup.seed = seed + static_cast<uint32_t>(paired ? game / 2 : game);
         setup.clockSeconds = clock;
         setup.player = player;
         const RefereeSeat us{&sorvelt, true};
-        const RefereeSeat them{&other, false};
+        const RefereeSeat them{&other, sorveltOpponent};
         const RefereeResult r =
             sorveltBlack ? RefereeOneGame(us, them, setup) : RefereeOneGame(them, us, setup);
         std::string quit;

@@ -37,6 +37,8 @@ AIPlayer* CreateFixedDepth(const char* digits, bool classic, int threads) {
     settings.maxDepth = static_cast<int>(depth);
     settings.exactEmpties = 14;
     settings.threads = threads;
+    // Every move to the full depth.
+    settings.selective = SelectiveSettings();
     if (classic || *end == '-' || *end == '+') {
         settings.handSet = true;
     }

@@ -1,0 +1,422 @@
+// Measures the lines of Multi-ProbCut (ai/search/probcut.h): plays games of
+// the search player against itself from random openings, searches their
+// positions at every depth up to a deepest one, and the positions near the
+// end exactly, fits deep = a * shallow + b for every stage and pair of
+// depths, and writes the table as the source that the build compiles in.
+// Also reports how often a move that a shallow search finds clearly best is
+// the deepest search's move, for the clock of the search player.
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ai/search/bitboard.h"
+#include "ai/search/endgame_solver.h"
+#include "ai/search/midgame_search.h"
+#include "ai/search/pattern_weights.h"
+#include "ai/search/probcut.h"
+#include "ai/search/search_clock.h"
+#include "ai/search/transposition_table.h"
+#include "tools/common/option_numbers.h"
+#include "tools/common/tool_status.h"
+#include "tools/probcut/probcut_fit.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: fit_probcut [--games N] [--seed N] [--depth D] [--end EMPTIES]\n"
+    "  [--threads N] [--samples FILE] --out FILE\n"
+    "  Plays N games of the search player (3 plies) against itself after 4 to\n"
+    "  12 random plies, searches every second position of each game at every\n"
+    "  depth from 1 to D (default 10) and solves those with 10 to EMPTIES\n"
+    "  (default 20) empty squares exactly; fits the lines of Multi-ProbCut\n"
+    "  and writes them to FILE as the source of ai/search/probcut_table.cpp.\n"
+    "  --samples keeps what was measured of each position in a file, line by\n"
+    "  line as they end, so that a stopped run goes on where it was.\n"
+    "  Exits with 1 when no line could be fitted.\n";
+
+// A line needs this many pairs.
+constexpr size_t kFewestPairs = 30;
+constexpr int kPlayDepth = 3;
+// The shallow test of a clearly best move: its depths and margins.
+constexpr int kClearDepths[] = {4, 6};
+constexpr int kClearMargins[] = {200, 400, 800, 1600};
+constexpr int kClearCases = 2 * 4;
+
+struct Options {
+    int games = 200;
+    unsigned seed = 1;
+    int depth = 10;
+    int endEmpties = 20;
+    int threads = 1;
+    const char* out = nullptr;
+    const char* samples = nullptr;
+};
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc) {
+            return false;
+        }
+        int64_t v = 0;
+        const char* name = argv[i];
+        const char* value = argv[i + 1];
+        if (std::strcmp(name, "--out") == 0) {
+            o->out = value;
+        } else if (std::strcmp(name, "--samples") == 0) {
+            o->samples = value;
+        } else if (std::strcmp(name, "--games") == 0 && ParseWholeNumber(value, 1, 1000000, &v)) {
+            o->games = static_cast<int>(v);
+        } else if (std::strcmp(name, "--seed") == 0 && ParseWholeNumber(value, 0, UINT32_MAX, &v)) {
+            o->seed = static_cast<unsigned>(v);
+        } else if (std::strcmp(name, "--depth") == 0 &&
+                   ParseWholeNumber(value, kProbCutMinDepth, kProbCutMaxDepth, &v)) {
+            o->depth = static_cast<int>(v);
+        } else if (std::strcmp(name, "--end") == 0 &&
+                   ParseWholeNumber(value, kProbCutEndMinEmpties, kProbCutEndMaxEmpties, &v)) {
+            o->endEmpties = static_cast<int>(v);
+        } else if (std::strcmp(name, "--threads") == 0 && ParseWholeNumber(value, 1, 64, &v)) {
+            o->threads = static_cast<int>(v);
+        } else {
+            return false;
+        }
+    }
+    return o->out != nullptr;
+}
+
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Every second position of one game at which the side to move has a move.
+void PlayGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
+              std::vector<Bitboard>* positions) {
+    std::mt19937 rng(seed);
+    const int randomPlies = 4 + static_cast<int>(rng() % 9);
+    Bitboard b{Bit(35) | Bit(28), Bit(27) | Bit(36)};
+    for (int ply = 0;; ++ply) {
+        const uint64_t moves = LegalMoves(b.player, b.opponent);
+        if (moves == 0) {
+            if (LegalMoves(b.opponent, b.player) == 0) {
+                return;
+            }
+            b = Passed(b);
+            continue;
+        }
+        if (ply >= randomPlies && ply % 2 == static_cast<int>(seed % 2)) {
+            positions->push_back(b);
+        }
+        int square;
+        if (ply < randomPlies) {
+            uint64_t rest = moves;
+            for (uint32_t pick = rng() % static_cast<uint32_t>(PopCount(moves)); pick > 0; --pick) {
+                rest &= rest - 1;
+            }
+            square = FirstSquare(rest);
+        } else {
+            table->Clear();
+            MidgameSearch search(table, kEvaluationWeights, weights);
+            square = search.Run(b, kPlayDepth, SearchClock()).move;
+        }
+        b = Play(b, square, Flips(square, b.player, b.opponent));
+    }
+}
+
+// What was measured on one position.
+struct Measured {
+    int empties = 0;
+    int deepest = 0;                       // the deepest depth searched
+    int value[kProbCutMaxDepth + 1] = {};  // by depth, from 1
+    int move = kPass;                      // of the deepest search
+    int exact = 0;                         // in discs, when solved
+    bool solved = false;
+    int endShallow = 0;
+    int clearMove[kClearCases] = {};  // kPass: not clearly best
+};
+
+// A value without a finished game's bonus (midgame_search.h), as discs count.
+int WithoutBonus(int v) {
+    return v >= kWinScore ? v - kWinScore : v <= -kWinScore ? v + kWinScore : v;
+}
+
+void Measure(const Bitboard& b, int depth, int endEmpties, const PatternWeights* weights,
+             TranspositionTable* table, TranspositionTable* endTable, Measured* m) {
+    m->empties = PopCount(Empties(b));
+    m->deepest = depth < m->empties - 1 ? depth : m->empties - 1;
+    for (int d = 1; d <= m->deepest; ++d) {
+        table->Clear();
+        MidgameSearch search(table, kEvaluationWeights, weights);
+        const SearchResult r = search.Run(b, d, SearchClock());
+        m->value[d] = r.score;
+        m->move = r.move;
+    }
+    for (int i = 0; i < kClearCases; ++i) {
+        table->Clear();
+        MidgameSearch search(table, kEvaluationWeights, weights);
+        int move = kPass;
+        const bool clear = search.ClearlyBest(b, kClearDepths[i / 4], kClearMargins[i % 4], &move);
+        m->clearMove[i] = clear ? move : kPass;
+    }
+    if (m->empties >= kProbCutEndMinEmpties && m->empties <= endEmpties) {
+        endTable->Clear();
+        const SearchClock unlimited;
+        EndgameSolver solver(endTable, &unlimited, weights);
+        m->exact = solver.Solve(b).score;
+        m->solved = true;
+        table->Clear();
+        MidgameSearch search(table, kEvaluationWeights, weights);
+        m->endShallow =
+            WithoutBonus(search.Run(b, ProbCutEndShallowDepth(m->empties), SearchClock()).score);
+    }
+}
+
+// Runs `work(i, thread)` for i from 0 to n - 1 on `threads` threads.
+template <class Work>
+void OnThreads(size_t n, int threads, const Work& work) {
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < threads; ++t) {
+        pool.emplace_back([&, t] {
+            for (size_t i = next++; i < n; i = next++) {
+                work(i, t);
+            }
+        });
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+}
+
+// One measured position as a line of the samples file: its number, then
+// every field.
+std::string SampleLine(size_t index, const Measured& m) {
+    std::string line = std::to_string(index);
+    const auto add = [&line](int v) { line += ' ' + std::to_string(v); };
+    add(m.empties);
+    add(m.deepest);
+    for (int v : m.value) {
+        add(v);
+    }
+    add(m.move);
+    add(m.exact);
+    add(m.solved ? 1 : 0);
+    add(m.endShallow);
+    for (int v : m.clearMove) {
+        add(v);
+    }
+    return line + '\n';
+}
+
+bool ReadSampleLine(const char* text, size_t* index, Measured* m) {
+    char* end = nullptr;
+    *index = std::strtoul(text, &end, 10);
+    std::vector<long> v;
+    for (const char* at = end; *at != '\0' && *at != '\n';) {
+        const long x = std::strtol(at, &end, 10);
+        if (end == at) {
+            return false;
+        }
+        v.push_back(x);
+        at = end;
+    }
+    const size_t fields = 2 + (kProbCutMaxDepth + 1) + 4 + kClearCases;
+    if (v.size() != fields) {
+        return false;
+    }
+    size_t k = 0;
+    m->empties = static_cast<int>(v[k++]);
+    m->deepest = static_cast<int>(v[k++]);
+    for (int& x : m->value) {
+        x = static_cast<int>(v[k++]);
+    }
+    m->move = static_cast<int>(v[k++]);
+    m->exact = static_cast<int>(v[k++]);
+    m->solved = v[k++] != 0;
+    m->endShallow = static_cast<int>(v[k++]);
+    for (int& x : m->clearMove) {
+        x = static_cast<int>(v[k++]);
+    }
+    return true;
+}
+
+bool Evaluated(int v) {
+    return v > -kWinScore / 2 && v < kWinScore / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!ParseOptions(argc, argv, &o)) {
+        std::fputs(kUsage, stderr);
+        return kToolUsage;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const PatternWeights* weights = BuiltinPatternWeights();
+    std::vector<TranspositionTable> tables(static_cast<size_t>(o.threads));
+    std::vector<TranspositionTable> endTables(static_cast<size_t>(o.threads));
+    for (int t = 0; t < o.threads; ++t) {
+        if (weights == nullptr || !tables[t].Allocate(16) || !endTables[t].Allocate(20)) {
+            std::fputs("fit_probcut: out of memory\n", stderr);
+            return kToolSomeFailed;
+        }
+    }
+    std::vector<std::vector<Bitboard>> games(static_cast<size_t>(o.games));
+    OnThreads(games.size(), o.threads, [&](size_t g, int t) {
+        PlayGame(o.seed * 1000003u + static_cast<uint32_t>(g), weights, &tables[t], &games[g]);
+    });
+    std::vector<Bitboard> positions;
+    for (const std::vector<Bitboard>& game : games) {
+        positions.insert(positions.end(), game.begin(), game.end());
+    }
+    std::printf("%d games, %zu positions, played in %.1f s\n", o.games, positions.size(),
+                Seconds(start));
+    std::fflush(stdout);
+    std::vector<Measured> measured(positions.size());
+    std::vector<char> known(positions.size(), 0);
+    // The first line names the run, so that another's samples are not taken.
+    char header[128];
+    std::snprintf(header, sizeof header, "fit_probcut %d %u %d %d %zu\n", o.games, o.seed, o.depth,
+                  o.endEmpties, positions.size());
+    FILE* samples = nullptr;
+    if (o.samples != nullptr) {
+        if (FILE* in = std::fopen(o.samples, "r")) {
+            char text[1024];
+            const bool same =
+                std::fgets(text, sizeof text, in) != nullptr && std::strcmp(text, header) == 0;
+            if (!same) {
+                std::fclose(in);
+                std::fprintf(stderr, "fit_probcut: %s holds another run's samples\n", o.samples);
+                return kToolUsage;
+            }
+            size_t index = 0;
+            Measured m;
+            while (std::fgets(text, sizeof text, in) != nullptr) {
+                if (ReadSampleLine(text, &index, &m) && index < positions.size()) {
+                    measured[index] = m;
+                    known[index] = 1;
+                }
+            }
+            std::fclose(in);
+            samples = std::fopen(o.samples, "a");
+        } else if ((samples = std::fopen(o.samples, "w")) != nullptr) {
+            std::fputs(header, samples);
+        }
+        if (samples == nullptr) {
+            std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.samples);
+            return kToolUsage;
+        }
+    }
+    std::vector<size_t> todo;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (!known[i]) {
+            todo.push_back(i);
+        }
+    }
+    std::printf("%zu positions measured before, %zu to go\n", positions.size() - todo.size(),
+                todo.size());
+    std::fflush(stdout);
+    std::mutex written;
+    std::atomic<size_t> done{0};
+    OnThreads(todo.size(), o.threads, [&](size_t k, int t) {
+        const size_t i = todo[k];
+        Measure(positions[i], o.depth, o.endEmpties, weights, &tables[t], &endTables[t],
+                &measured[i]);
+        if (samples != nullptr) {
+            const std::string line = SampleLine(i, measured[i]);
+            std::lock_guard<std::mutex> lock(written);
+            std::fputs(line.c_str(), samples);
+            std::fflush(samples);
+        }
+        const size_t count = ++done;
+        if (count % 500 == 0) {
+            std::fprintf(stderr, "%zu of %zu positions, %.1f s\n", count, todo.size(),
+                         Seconds(start));
+        }
+    });
+    if (samples != nullptr && std::fclose(samples) != 0) {
+        std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.samples);
+        return kToolWriteFailed;
+    }
+    std::printf("searched in %.1f s\n\n", Seconds(start));
+
+    static ProbCutLine midgame[kProbCutStages][kProbCutMaxDepth + 1] = {};
+    static ProbCutLine end[kProbCutEndMaxEmpties + 1] = {};
+    int fitted = 0;
+    std::printf("| stage | empties | depth | shallow | pairs | a | b (discs) | sigma (discs) |\n");
+    std::printf("|---|---|---|---|---|---|---|---|\n");
+    for (int stage = 0; stage < kProbCutStages; ++stage) {
+        for (int depth = kProbCutMinDepth; depth <= o.depth; ++depth) {
+            const int shallow = ProbCutShallowDepth(depth);
+            std::vector<ValuePair> pairs;
+            for (const Measured& m : measured) {
+                if (m.empties / kProbCutStageEmpties == stage && depth <= m.deepest &&
+                    Evaluated(m.value[depth]) && Evaluated(m.value[shallow])) {
+                    pairs.push_back({double(m.value[shallow]), double(m.value[depth])});
+                }
+            }
+            const ProbCutLine line = FitLine(pairs, kFewestPairs);
+            midgame[stage][depth] = line;
+            if (line.sigma > 0) {
+                ++fitted;
+                std::printf("| %d | %d-%d | %d | %d | %zu | %.3f | %+.2f | %.2f |\n", stage,
+                            stage * kProbCutStageEmpties, stage * kProbCutStageEmpties + 7, depth,
+                            shallow, pairs.size(), double(line.a), double(line.b) / kDiscValue,
+                            double(line.sigma) / kDiscValue);
+            }
+        }
+    }
+    std::printf("\n| empties | shallow | pairs | a | b (discs) | sigma (discs) |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    for (int empties = kProbCutEndMinEmpties; empties <= o.endEmpties; ++empties) {
+        std::vector<ValuePair> pairs;
+        for (const Measured& m : measured) {
+            if (m.solved && m.empties == empties) {
+                pairs.push_back({double(m.endShallow), double(m.exact * kDiscValue)});
+            }
+        }
+        const ProbCutLine line = FitLine(pairs, kFewestPairs);
+        end[empties] = line;
+        if (line.sigma > 0) {
+            ++fitted;
+            std::printf("| %d | %d | %zu | %.3f | %+.2f | %.2f |\n", empties,
+                        ProbCutEndShallowDepth(empties), pairs.size(), double(line.a),
+                        double(line.b) / kDiscValue, double(line.sigma) / kDiscValue);
+        }
+    }
+    std::printf(
+        "\nA clearly best move (it beats every other by the margin at the shallow\n"
+        "depth) against the move of the %d-ply search, positions searched %d plies:\n\n",
+        o.depth, o.depth);
+    std::printf("| shallow depth | margin (discs) | positions | clearly best | the same move |\n");
+    std::printf("|---|---|---|---|---|\n");
+    for (int i = 0; i < kClearCases; ++i) {
+        int positionsDeep = 0;
+        int clear = 0;
+        int same = 0;
+        for (const Measured& m : measured) {
+            if (m.deepest == o.depth) {
+                ++positionsDeep;
+                clear += m.clearMove[i] != kPass;
+                same += m.clearMove[i] != kPass && m.clearMove[i] == m.move;
+            }
+        }
+        std::printf("| %d | %d | %d | %d | %d |\n", kClearDepths[i / 4],
+                    kClearMargins[i % 4] / kDiscValue, positionsDeep, clear, same);
+    }
+    FILE* out = std::fopen(o.out, "w");
+    const std::string source = TableSource(midgame, end);
+    if (out == nullptr || std::fputs(source.c_str(), out) < 0 || std::fclose(out) != 0) {
+        std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.out);
+        return kToolWriteFailed;
+    }
+    std::printf("\n%d lines fitted in %.1f s\n", fitted, Seconds(start));
+    return fitted > 0 ? kToolDone : kToolSomeFailed;
+}
