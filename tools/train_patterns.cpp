@@ -400,7 +400,7 @@ int main(int argc, char** argv) {
         const double before = RmsError(held, stageWeights);
         if (!fitted.empty()) {
             std::vector<float> fit;
-            FitStage(fitted, o.fit, &fit);
+            FitStage(fitted, o.fit, &fit, &w.pool);
             StoreStage(fit, stageWeights);
         }
         const double after = RmsError(held, stageWeights);
