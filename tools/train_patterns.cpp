@@ -384,14 +384,17 @@ int main(int argc, char** argv) {
             Labelled& p = positions[searched[i]];
             p.label = SearchLabel(p.board, o.labelDepth, weights, w.Table(worker));
         });
-        // The stage learns from the top of the one below too, for more data.
+        // The stage learns from the two empty-square counts on each side of
+        // it too, for more data: those below fitted already, those above
+        // when they are solved (their searches need this stage).
         std::vector<FitSample> fitted;
         std::vector<FitSample> held;
         for (const Labelled& p : positions) {
             const int empties = PopCount(Empties(p.board));
             if (heldBack(p) && empties >= low && empties <= high) {
                 held.push_back(MakeFitSample(p.board, p.label));
-            } else if (!heldBack(p) && empties >= low - 2 && empties <= high) {
+            } else if (!heldBack(p) && empties >= low - 2 && empties <= high + 2 &&
+                       p.label != kUnlabelled) {
                 fitted.push_back(MakeFitSample(p.board, p.label));
             }
         }
