@@ -7,7 +7,7 @@
 namespace {
 
 // The packed weights of ai/search/pattern_weights.bin (written by
-// tools/train_patterns), as the build makes them a string literal.
+// tools/train/train_patterns), as the build makes them a string literal.
 const char kPacked[] =
 #include "pattern_weights_data.inc"
     ;

@@ -6,7 +6,7 @@
 
 #include "ai/search/pattern_evaluation.h"
 
-// The weights learnt by tools/train_patterns, built into the program; they
+// The weights learnt by tools/train/train_patterns, built into the program; they
 // are unpacked on the first call. Null when out of memory.
 const PatternWeights* BuiltinPatternWeights();
 

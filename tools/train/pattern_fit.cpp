@@ -77,7 +77,7 @@ FitSample MakeFitSample(const Bitboard& b, int label) {
 }
 
 void FitStage(const std::vector<FitSample>& samples, const FitSettings& settings,
-              std::vector<float>* weights) {
+              std::vector<float>* weights, WorkerPool* pool) {
     std::vector<float>& w = *weights;
     w.assign(kPatternStageSize, 0.0f);
     std::vector<double> occurrences(kPatternStageSize, 0.0);
@@ -89,14 +89,16 @@ void FitStage(const std::vector<FitSample>& samples, const FitSettings& settings
         occurrences[kParityOffset] += s.parity;
         occurrences[kBiasOffset] += 1.0;
     }
-    std::vector<double> gradient(kPatternStageSize);
-    std::vector<double> velocity(kPatternStageSize, 0.0);
-    // Every weight moves at once: each alone would take the whole residual.
-    const double rate = 1.0 / (kPatternGroups + 3);
-    const double momentum = 0.9;
-    for (int epoch = 0; epoch < settings.epochs; ++epoch) {
+    // Small fits are one slice; larger ones a fixed number, whatever the pool.
+    const size_t slices = samples.size() < 4096 ? 1 : 16;
+    std::vector<std::vector<double>> gradients(slices, std::vector<double>(kPatternStageSize));
+    const auto sliceGradient = [&](size_t slice) {
+        std::vector<double>& gradient = gradients[slice];
         std::fill(gradient.begin(), gradient.end(), 0.0);
-        for (const FitSample& s : samples) {
+        const size_t from = samples.size() * slice / slices;
+        const size_t to = samples.size() * (slice + 1) / slices;
+        for (size_t i = from; i < to; ++i) {
+            const FitSample& s = samples[i];
             double predicted =
                 w[kBiasOffset] + w[kMobilityOffset] * s.mobility + w[kParityOffset] * s.parity;
             for (uint32_t index : s.indices) {
@@ -109,6 +111,26 @@ void FitStage(const std::vector<FitSample>& samples, const FitSettings& settings
             gradient[kMobilityOffset] += residual * s.mobility;
             gradient[kParityOffset] += residual * s.parity;
             gradient[kBiasOffset] += residual;
+        }
+    };
+    std::vector<double> velocity(kPatternStageSize, 0.0);
+    // Every weight moves at once: each alone would take the whole residual.
+    const double rate = 1.0 / (kPatternGroups + 3);
+    const double momentum = 0.9;
+    for (int epoch = 0; epoch < settings.epochs; ++epoch) {
+        if (pool != nullptr && slices > 1) {
+            pool->Run(slices, [&](size_t slice, int) { sliceGradient(slice); });
+        } else {
+            for (size_t slice = 0; slice < slices; ++slice) {
+                sliceGradient(slice);
+            }
+        }
+        std::vector<double>& gradient = gradients[0];
+        for (size_t slice = 1; slice < slices; ++slice) {
+            const std::vector<double>& more = gradients[slice];
+            for (uint32_t j = 0; j < kPatternStageSize; ++j) {
+                gradient[j] += more[j];
+            }
         }
         for (uint32_t j = 0; j < kPatternStageSize; ++j) {
             if (occurrences[j] == 0.0) {

@@ -7,6 +7,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/pattern_evaluation.h"
+#include "tools/train/worker_pool.h"
 
 // A labelled position as the fit sees it: its configurations (each the first
 // of those a mirror image maps onto it, so that both share one weight), its
@@ -28,9 +29,11 @@ struct FitSettings {
 
 // Regularised least squares over one stage's weights by gradient descent,
 // each weight's step scaled by how often it occurs; `weights` holds
-// kPatternStageSize values, in hundredths of a disc.
+// kPatternStageSize values, in hundredths of a disc. With a pool, the
+// gradient is summed on its threads, over slices of the samples that do not
+// depend on their number: the same weights with any number of threads.
 void FitStage(const std::vector<FitSample>& samples, const FitSettings& settings,
-              std::vector<float>* weights);
+              std::vector<float>* weights, WorkerPool* pool = nullptr);
 
 // Rounds to the stored form, mirror images given the weight of the one they
 // share it with.

@@ -1,7 +1,9 @@
 // Learns the pattern weights from positions the program plays and solves
 // itself, stage by stage from the end of the game backwards, and writes
 // them as the packed literal that the program is built with.
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 
 #include "ai/search/pattern_weights.h"
 #include "tools/train/pattern_fit.h"
+#include "tools/train/training_chunks.h"
 #include "tools/train/training_positions.h"
 #include "tools/train/worker_pool.h"
 
@@ -20,11 +23,22 @@ namespace {
 struct Options {
     uint64_t seed = 1;
     int games = 1000;
-    int exactEmpties = 18;
-    int playDepth = 3;
+    int exactEmpties = 20;
+    // Games after the first `exactGames` (whole chunks) are solved from
+    // `restEmpties` only, their positions in between left out: many more
+    // positions for the upper stages, whose labels are searches, at little cost.
+    int exactGames = 0;
+    int restEmpties = 14;
+    int playDepth = 4;
     int labelDepth = kPatternStageEmpties;
     int threads = 6;
+    int chunkGames = 500;
+    int testGames = 200;
+    int testFrom = 20;
+    int testTo = 24;
+    int stopAfter = 0;
     FitSettings fit;
+    std::string chunks = "train-chunks";
     const char* out = nullptr;
 };
 
@@ -38,23 +52,43 @@ bool ParseOptions(int argc, char** argv, Options* o) {
         const long n = std::strtol(value, nullptr, 10);
         if (std::strcmp(name, "--seed") == 0) {
             o->seed = static_cast<uint64_t>(n);
-        } else if (std::strcmp(name, "--games") == 0 && n > 0) {
+        } else if (std::strcmp(name, "--games") == 0 && n > 0 && n < (1L << 30)) {
             o->games = static_cast<int>(n);
         } else if (std::strcmp(name, "--exact") == 0 && n >= 0 && n <= 30) {
             o->exactEmpties = static_cast<int>(n);
+        } else if (std::strcmp(name, "--exact-games") == 0 && n >= 0) {
+            o->exactGames = static_cast<int>(n);
+        } else if (std::strcmp(name, "--rest-exact") == 0 && n >= 0 && n <= 30) {
+            o->restEmpties = static_cast<int>(n);
         } else if (std::strcmp(name, "--play-depth") == 0 && n >= 1 && n <= 10) {
             o->playDepth = static_cast<int>(n);
         } else if (std::strcmp(name, "--threads") == 0 && n >= 1 && n <= 64) {
             o->threads = static_cast<int>(n);
         } else if (std::strcmp(name, "--epochs") == 0 && n >= 1) {
             o->fit.epochs = static_cast<int>(n);
+        } else if (std::strcmp(name, "--chunk-games") == 0 && n >= 1 && n <= 100000) {
+            o->chunkGames = static_cast<int>(n);
+        } else if (std::strcmp(name, "--test-games") == 0 && n >= 0 && n <= 100000) {
+            o->testGames = static_cast<int>(n);
+        } else if (std::strcmp(name, "--test-from") == 0 && n >= 0 && n <= 60) {
+            o->testFrom = static_cast<int>(n);
+        } else if (std::strcmp(name, "--test-to") == 0 && n >= 0 && n <= 60) {
+            o->testTo = static_cast<int>(n);
+        } else if (std::strcmp(name, "--stop-after") == 0 && n >= 0) {
+            o->stopAfter = static_cast<int>(n);
+        } else if (std::strcmp(name, "--chunks") == 0) {
+            o->chunks = value;
         } else if (std::strcmp(name, "--out") == 0) {
             o->out = value;
         } else {
             return false;
         }
     }
-    return true;
+    if (o->exactGames == 0 || o->exactGames > o->games) {
+        o->exactGames = o->games;
+    }
+    o->restEmpties = std::min(o->restEmpties, o->exactEmpties);
+    return o->testFrom <= o->testTo;
 }
 
 double Seconds(std::chrono::steady_clock::time_point since) {
@@ -67,67 +101,261 @@ struct Labelled {
     int label;
 };
 
+enum ChunkKind : uint32_t { kTrainingChunk = 0, kTestChunk = 1 };
+
+// Games of the test set are numbered apart from the training games, so that
+// no number of training games ever reaches them.
+constexpr uint64_t kTestGameBase = uint64_t{1} << 40;
+
+uint64_t GameSeed(uint64_t seed, uint64_t game) {
+    return seed * 1000003u + game;
+}
+
+// What a run shares between its stages: threads, one table each.
+struct Workers {
+    WorkerPool pool;
+    std::vector<std::unique_ptr<TranspositionTable>> tables;
+
+    explicit Workers(int threads) : pool(threads) {}
+    TranspositionTable* Table(int worker) { return tables[static_cast<size_t>(worker)].get(); }
+};
+
+// Plays the chunk's games and solves the positions `solve` picks; the others
+// stay unlabelled. With `byGame`, one thread solves a game's positions in
+// turn on one table, each solve starting from what the one before left; else
+// each position is a job of its own, the largest first, so that no thread is
+// left with a long solve at the end.
+template <typename Pick>
+void MakeChunk(const Options& o, uint64_t firstSeed, bool byGame, Workers* w, Pick solve,
+               Chunk* chunk) {
+    std::vector<std::vector<Bitboard>> played(chunk->key.games);
+    const PatternWeights* weights = BuiltinPatternWeights();
+    w->pool.Run(played.size(), [&](size_t g, int worker) {
+        PlaySelfPlayGame(firstSeed + g, o.playDepth, weights, w->Table(worker), &played[g]);
+    });
+    std::vector<std::vector<ChunkPosition*>> toSolve(byGame ? played.size() : 1);
+    chunk->games.assign(played.size(), {});
+    for (size_t g = 0; g < played.size(); ++g) {
+        std::vector<ChunkPosition>& game = chunk->games[g];
+        game.reserve(played[g].size());
+        for (const Bitboard& b : played[g]) {
+            game.push_back({b, kUnlabelled});
+        }
+        std::vector<bool> picked = solve(played[g]);
+        for (size_t i = 0; i < game.size(); ++i) {
+            if (picked[i]) {
+                toSolve[byGame ? g : 0].push_back(&game[i]);
+            }
+        }
+    }
+    if (byGame) {
+        w->pool.Run(toSolve.size(), [&](size_t g, int worker) {
+            TranspositionTable* table = w->Table(worker);
+            table->Clear();
+            for (ChunkPosition* p : toSolve[g]) {
+                p->label = static_cast<int16_t>(ExactLabel(p->board, table, false));
+            }
+        });
+        return;
+    }
+    std::vector<ChunkPosition*>& all = toSolve[0];
+    std::stable_sort(all.begin(), all.end(), [](ChunkPosition* a, ChunkPosition* b) {
+        return PopCount(Empties(a->board)) > PopCount(Empties(b->board));
+    });
+    w->pool.Run(all.size(), [&](size_t i, int worker) {
+        all[i]->label = static_cast<int16_t>(ExactLabel(all[i]->board, w->Table(worker)));
+    });
+}
+
+enum Gathered { kGathered = 0, kNotWritten = 2, kStopped = 3 };
+
+// Reads each chunk of the run, making and writing those that are missing.
+template <typename Pick>
+Gathered GatherChunks(const Options& o, uint32_t kind, const char* prefix, int games,
+                      int chunkGames, uint64_t gameBase, Pick solve, Workers* w, int* written,
+                      std::vector<Chunk>* chunks) {
+    const auto began = std::chrono::steady_clock::now();
+    const int count = (games + chunkGames - 1) / chunkGames;
+    int made = 0;
+    size_t solved = 0;
+    for (int c = 0; c < count; ++c) {
+        Chunk chunk;
+        chunk.key.seed = o.seed;
+        chunk.key.kind = kind;
+        chunk.key.playDepth = static_cast<uint32_t>(o.playDepth);
+        const bool rest = kind == kTrainingChunk && c * chunkGames >= o.exactGames;
+        chunk.key.exactEmpties =
+            static_cast<uint32_t>(kind == kTestChunk ? o.testFrom * 100 + o.testTo
+                                  : rest             ? 1000 + o.restEmpties
+                                                     : o.exactEmpties);
+        chunk.key.firstGame = static_cast<uint32_t>(c * chunkGames);
+        chunk.key.games = static_cast<uint32_t>(std::min(chunkGames, games - c * chunkGames));
+        const std::string path = ChunkPath(o.chunks, prefix, c);
+        if (!ReadChunk(path, chunk.key, &chunk)) {
+            if (o.stopAfter > 0 && *written >= o.stopAfter) {
+                std::printf("stopped after %d chunks; the same command resumes\n", *written);
+                return kStopped;
+            }
+            const auto making = std::chrono::steady_clock::now();
+            MakeChunk(
+                o, GameSeed(o.seed, gameBase + chunk.key.firstGame), kind == kTrainingChunk, w,
+                [&](const std::vector<Bitboard>& game) { return solve(game, rest); }, &chunk);
+            if (!WriteChunk(path, chunk)) {
+                std::fprintf(stderr, "train_patterns: cannot write %s\n", path.c_str());
+                return kNotWritten;
+            }
+            ++*written;
+            ++made;
+            size_t labels = 0;
+            for (const auto& game : chunk.games) {
+                for (const ChunkPosition& p : game) {
+                    labels += p.label != kUnlabelled;
+                }
+            }
+            solved += labels;
+            std::printf("  %s: %u games, %zu solved, %.1f s (%d of %d)\n", path.c_str(),
+                        chunk.key.games, labels, Seconds(making), c + 1, count);
+            std::fflush(stdout);
+        }
+        chunks->push_back(std::move(chunk));
+    }
+    std::printf("%s: %d chunks of %d games, %d made now (%zu positions solved) in %.1f s\n", prefix,
+                count, chunkGames, made, solved, Seconds(began));
+    std::fflush(stdout);
+    return kGathered;
+}
+
+// The root mean square error in discs, by number of empty squares, of two
+// sets of weights on the exactly solved test positions.
+void ReportTestError(const Options& o, const std::vector<Chunk>& chunks, const int16_t* before,
+                     const int16_t* after) {
+    std::printf("held-back test set, exact labels: error in discs\n");
+    std::printf("empties positions  before   after\n");
+    double sumBefore = 0.0;
+    double sumAfter = 0.0;
+    size_t all = 0;
+    for (int e = o.testFrom; e <= o.testTo; ++e) {
+        std::vector<FitSample> samples;
+        for (const Chunk& c : chunks) {
+            for (const auto& game : c.games) {
+                for (const ChunkPosition& p : game) {
+                    if (p.label != kUnlabelled && PopCount(Empties(p.board)) == e) {
+                        samples.push_back(MakeFitSample(p.board, p.label));
+                    }
+                }
+            }
+        }
+        const size_t stage = static_cast<size_t>(e / kPatternStageEmpties) * kPatternStageSize;
+        const double b = before != nullptr ? RmsError(samples, before + stage) : 0.0;
+        const double a = RmsError(samples, after + stage);
+        sumBefore += b * b * static_cast<double>(samples.size());
+        sumAfter += a * a * static_cast<double>(samples.size());
+        all += samples.size();
+        std::printf("%7d %9zu %7.2f %7.2f\n", e, samples.size(), b, a);
+    }
+    if (all > 0) {
+        std::printf("    all %9zu %7.2f %7.2f\n", all,
+                    std::sqrt(sumBefore / static_cast<double>(all)),
+                    std::sqrt(sumAfter / static_cast<double>(all)));
+    }
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options o;
     if (!ParseOptions(argc, argv, &o)) {
-        std::fprintf(stderr,
-                     "usage: train_patterns [--seed N] [--games N] [--exact EMPTIES]\n"
-                     "  [--play-depth D] [--threads N] [--epochs N] [--out FILE]\n"
-                     "  Plays GAMES games of the search player against itself, labels their\n"
-                     "  positions (exactly from EMPTIES empty squares down, above by searches\n"
-                     "  with the stages already fitted), fits each stage on nine games of\n"
-                     "  ten and reports its error on the tenth. FILE receives the weights\n"
-                     "  packed, as ai/search/pattern_weights.bin holds them.\n"
-                     "  Exits with 1 when a fitted stage does not do better than 0.\n");
+        std::fprintf(
+            stderr,
+            "usage: train_patterns [--seed N] [--games N] [--exact EMPTIES] [--play-depth D]\n"
+            "  [--exact-games N] [--rest-exact EMPTIES] [--threads N] [--epochs N] [--chunks "
+            "FOLDER] [--chunk-games N]\n"
+            "  [--test-games N] [--test-from EMPTIES] [--test-to EMPTIES] [--stop-after N]\n"
+            "  [--out FILE]\n"
+            "  Plays GAMES games of the search player against itself (D plies, the\n"
+            "  built-in weights), labels their positions (exactly from EMPTIES empty\n"
+            "  squares down, above by searches with the stages already fitted), fits\n"
+            "  each stage on nine games of ten and reports its error on the tenth.\n"
+            "  With --exact-games, only the first N games are solved from EMPTIES;\n"
+            "  the others from --rest-exact, their positions in between left out.\n"
+            "  The played and solved positions go to FOLDER, one file a block of\n"
+            "  games; a run stopped midway (or after N new files, by --stop-after)\n"
+            "  takes up the files it finds when started again. The test set: games\n"
+            "  of their own, solved exactly from --test-from to --test-to empty\n"
+            "  squares, on which the built-in and the new weights are compared.\n"
+            "  FILE receives the weights packed, as ai/search/pattern_weights.bin\n"
+            "  holds them. Exits with 1 when a fitted stage does not do better\n"
+            "  than 0, with 3 when stopped by --stop-after.\n");
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
-    WorkerPool pool(o.threads);
-
-    std::vector<std::vector<Bitboard>> games(static_cast<size_t>(o.games));
-    pool.Run(games.size(), [&](size_t g, int) {
-        PlaySelfPlayGame(o.seed * 1000003u + g, o.playDepth, &games[g]);
-    });
-    std::vector<Labelled> positions;
-    for (size_t g = 0; g < games.size(); ++g) {
-        for (const Bitboard& b : games[g]) {
-            positions.push_back({b, static_cast<int>(g), 0});
-        }
+    if (!MakeFolder(o.chunks)) {
+        std::fprintf(stderr, "train_patterns: cannot make the folder %s\n", o.chunks.c_str());
+        return 2;
     }
-    std::printf("%d games, %zu positions, played in %.1f s\n", o.games, positions.size(),
-                Seconds(start));
-    std::fflush(stdout);
-
-    std::vector<std::unique_ptr<TranspositionTable>> tables;
-    for (int i = 0; i < pool.Size(); ++i) {
-        tables.emplace_back(new TranspositionTable());
-        if (!tables.back()->Allocate(16)) {
+    Workers w(o.threads);
+    for (int i = 0; i < w.pool.Size(); ++i) {
+        w.tables.emplace_back(new TranspositionTable());
+        if (!w.tables.back()->Allocate(18)) {
             std::fprintf(stderr, "train_patterns: out of memory\n");
             return 2;
         }
     }
-    std::vector<size_t> exact;
-    for (size_t i = 0; i < positions.size(); ++i) {
-        if (PopCount(Empties(positions[i].board)) <= o.exactEmpties) {
-            exact.push_back(i);
+    int written = 0;
+    std::vector<Chunk> testChunks;
+    // One position of each number of empty squares in range, the first of
+    // the game's (a pass repeats a count).
+    const auto testPick = [&o](const std::vector<Bitboard>& game, bool) {
+        std::vector<bool> pick(game.size(), false);
+        std::vector<bool> seen(61, false);
+        for (size_t i = 0; i < game.size(); ++i) {
+            const int e = PopCount(Empties(game[i]));
+            if (e >= o.testFrom && e <= o.testTo && !seen[static_cast<size_t>(e)]) {
+                pick[i] = true;
+                seen[static_cast<size_t>(e)] = true;
+            }
+        }
+        return pick;
+    };
+    const auto exactPick = [&o](const std::vector<Bitboard>& game, bool rest) {
+        std::vector<bool> pick(game.size());
+        for (size_t i = 0; i < game.size(); ++i) {
+            pick[i] = PopCount(Empties(game[i])) <= (rest ? o.restEmpties : o.exactEmpties);
+        }
+        return pick;
+    };
+    std::vector<Chunk> chunks;
+    // The test set's solves are long: smaller chunks lose less when stopped.
+    Gathered gathered = GatherChunks(o, kTestChunk, "test", o.testGames, std::min(o.chunkGames, 50),
+                                     kTestGameBase, testPick, &w, &written, &testChunks);
+    if (gathered == kGathered) {
+        gathered = GatherChunks(o, kTrainingChunk, "games", o.games, o.chunkGames, 0, exactPick, &w,
+                                &written, &chunks);
+    }
+    if (gathered != kGathered) {
+        return gathered;
+    }
+
+    std::vector<Labelled> positions;
+    size_t exactCount = 0;
+    for (const Chunk& c : chunks) {
+        for (size_t g = 0; g < c.games.size(); ++g) {
+            for (const ChunkPosition& p : c.games[g]) {
+                // Positions of the solved range that were left unsolved.
+                if (p.label == kUnlabelled && PopCount(Empties(p.board)) <= o.exactEmpties) {
+                    continue;
+                }
+                positions.push_back({p.board, static_cast<int>(c.key.firstGame + g), p.label});
+                exactCount += p.label != kUnlabelled;
+            }
         }
     }
-    const auto solving = std::chrono::steady_clock::now();
-    // In tenths, so that a long run shows how far it is.
-    for (size_t part = 0; part < 10; ++part) {
-        const size_t from = exact.size() * part / 10;
-        const size_t to = exact.size() * (part + 1) / 10;
-        pool.Run(to - from, [&](size_t i, int worker) {
-            Labelled& p = positions[exact[from + i]];
-            p.label = ExactLabel(p.board, tables[static_cast<size_t>(worker)].get());
-        });
-        std::printf("  solved %zu in %.1f s\n", to, Seconds(solving));
-        std::fflush(stdout);
-    }
-    std::printf("%zu positions of %d or fewer empty squares solved in %.1f s\n", exact.size(),
-                o.exactEmpties, Seconds(solving));
+    chunks.clear();
+    chunks.shrink_to_fit();
+    std::printf("%d games, %zu positions, %zu of them solved\n", o.games, positions.size(),
+                exactCount);
+    std::fflush(stdout);
 
     const size_t count = size_t{kPatternStages} * kPatternStageSize;
     std::unique_ptr<int16_t[]> stored(new (std::nothrow) int16_t[count]());
@@ -152,19 +380,21 @@ int main(int argc, char** argv) {
             }
         }
         // The leaves of these searches lie in the stages already fitted.
-        pool.Run(searched.size(), [&](size_t i, int worker) {
+        w.pool.Run(searched.size(), [&](size_t i, int worker) {
             Labelled& p = positions[searched[i]];
-            p.label = SearchLabel(p.board, o.labelDepth, weights,
-                                  tables[static_cast<size_t>(worker)].get());
+            p.label = SearchLabel(p.board, o.labelDepth, weights, w.Table(worker));
         });
-        // The stage learns from the top of the one below too, for more data.
+        // The stage learns from the two empty-square counts on each side of
+        // it too, for more data: those below fitted already, those above
+        // when they are solved (their searches need this stage).
         std::vector<FitSample> fitted;
         std::vector<FitSample> held;
         for (const Labelled& p : positions) {
             const int empties = PopCount(Empties(p.board));
             if (heldBack(p) && empties >= low && empties <= high) {
                 held.push_back(MakeFitSample(p.board, p.label));
-            } else if (!heldBack(p) && empties >= low - 2 && empties <= high) {
+            } else if (!heldBack(p) && empties >= low - 2 && empties <= high + 2 &&
+                       p.label != kUnlabelled) {
                 fitted.push_back(MakeFitSample(p.board, p.label));
             }
         }
@@ -172,9 +402,9 @@ int main(int argc, char** argv) {
             stored.get() + size_t{static_cast<unsigned>(stage)} * kPatternStageSize;
         const double before = RmsError(held, stageWeights);
         if (!fitted.empty()) {
-            std::vector<float> w;
-            FitStage(fitted, o.fit, &w);
-            StoreStage(w, stageWeights);
+            std::vector<float> fit;
+            FitStage(fitted, o.fit, &fit, &w.pool);
+            StoreStage(fit, stageWeights);
         }
         const double after = RmsError(held, stageWeights);
         if (!held.empty() && !fitted.empty() && after >= before) {
@@ -184,12 +414,14 @@ int main(int argc, char** argv) {
                     searched.size(), fitted.size(), held.size(), before, after, Seconds(began));
         std::fflush(stdout);
     }
+    const PatternWeights* builtin = BuiltinPatternWeights();
+    ReportTestError(o, testChunks, builtin != nullptr ? builtin->weights : nullptr, stored.get());
     if (o.out != nullptr) {
         FILE* f = std::fopen(o.out, "wb");
         const std::string packed = PackWeights(stored.get(), count);
-        const bool written =
+        const bool whole =
             f != nullptr && std::fwrite(packed.data(), 1, packed.size(), f) == packed.size();
-        if (f == nullptr || std::fclose(f) != 0 || !written) {
+        if (f == nullptr || std::fclose(f) != 0 || !whole) {
             std::fprintf(stderr, "train_patterns: cannot write %s\n", o.out);
             return 2;
         }

@@ -20,9 +20,13 @@ int RandomMove(uint64_t moves, std::mt19937_64* rng) {
 
 }  // namespace
 
-void PlaySelfPlayGame(uint64_t seed, int depth, std::vector<Bitboard>* positions) {
+void PlaySelfPlayGame(uint64_t seed, int depth, const PatternWeights* weights,
+                      TranspositionTable* table, std::vector<Bitboard>* positions) {
     std::mt19937_64 rng(seed);
-    const int randomPlies = 6 + static_cast<int>(rng() % 9);
+    const int randomPlies = 4 + static_cast<int>(rng() % 17);
+    if (table != nullptr) {
+        table->Clear();
+    }
     // Black to move: black holds d5 and e4, white d4 and e5.
     Bitboard b{Bit(35) | Bit(28), Bit(27) | Bit(36)};
     for (int ply = 0;; ++ply) {
@@ -39,15 +43,17 @@ void PlaySelfPlayGame(uint64_t seed, int depth, std::vector<Bitboard>* positions
         if (ply < randomPlies) {
             square = RandomMove(moves, &rng);
         } else {
-            MidgameSearch search(nullptr);
+            MidgameSearch search(table, kEvaluationWeights, weights);
             square = search.Run(b, depth, SearchClock()).move;
         }
         b = Play(b, square, Flips(square, b.player, b.opponent));
     }
 }
 
-int ExactLabel(const Bitboard& b, TranspositionTable* table) {
-    table->Clear();
+int ExactLabel(const Bitboard& b, TranspositionTable* table, bool clear) {
+    if (clear) {
+        table->Clear();
+    }
     EndgameSolver solver(table, nullptr, BuiltinPatternWeights());
     return solver.Solve(b).score * kDiscValue;
 }

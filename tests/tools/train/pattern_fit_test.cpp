@@ -81,6 +81,33 @@ TEST(PatternFit, PackedWeightsUnpackAsTheyWere) {
     EXPECT_FALSE(UnpackPatternWeights(cut, 1, unpacked.data(), unpacked.size()));
 }
 
+// Enough positions for the gradient to be summed in slices: the pool's
+// threads must not change a bit of the result.
+TEST(PatternFit, AFitOnThreadsGivesTheWeightsOfAFitOnOne) {
+    std::mt19937 rng(11);
+    std::vector<FitSample> samples;
+    for (int i = 0; i < 6000; ++i) {
+        Bitboard b;
+        for (int s = 0; s < 64; ++s) {
+            const unsigned cell = rng() % 3;
+            b.player |= cell == 1 ? Bit(s) : 0;
+            b.opponent |= cell == 2 ? Bit(s) : 0;
+        }
+        samples.push_back(MakeFitSample(b, static_cast<int>(rng() % 6401) - 3200));
+    }
+    FitSettings settings;
+    settings.epochs = 4;
+    std::vector<float> alone;
+    FitStage(samples, settings, &alone);
+    for (int threads : {1, 3}) {
+        WorkerPool pool(threads);
+        std::vector<float> shared;
+        FitStage(samples, settings, &shared, &pool);
+        EXPECT_EQ(shared, alone) << threads << " threads";
+    }
+    EXPECT_NE(alone, std::vector<float>(kPatternStageSize, 0.0f));
+}
+
 // The pipeline in small: solved positions of self-play games, a fit on most
 // games, and the error on the games held back.
 TEST(PatternFit, AFitLowersTheErrorOnHeldBackPositions) {
@@ -90,7 +117,7 @@ TEST(PatternFit, AFitLowersTheErrorOnHeldBackPositions) {
     std::vector<FitSample> held;
     for (int game = 0; game < 150; ++game) {
         std::vector<Bitboard> positions;
-        PlaySelfPlayGame(static_cast<uint64_t>(game), 2, &positions);
+        PlaySelfPlayGame(static_cast<uint64_t>(game), 2, nullptr, nullptr, &positions);
         for (const Bitboard& b : positions) {
             const int empties = PopCount(Empties(b));
             if (empties >= 8 && empties <= 11) {
