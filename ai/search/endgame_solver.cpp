@@ -32,6 +32,20 @@ constexpr int kBig = 1 << 24;
 // The depth of the search that guesses the score before the solve.
 constexpr int kGuessDepth = 4;
 
+// The bit counts of the move ordering and of the cut-offs, by the processor's
+// own instruction when it has one: the compiler's portable count is a call
+// of a dozen instructions, and these run several times a node.
+inline int CountBits(uint64_t bits) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (gForms.counts) {
+        uint64_t n;
+        __asm__("popcnt %1, %0" : "=r"(n) : "rm"(bits) : "cc");
+        return static_cast<int>(n);
+    }
+#endif
+    return PopCount(bits);
+}
+
 }  // namespace
 
 EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock,
@@ -79,7 +93,7 @@ int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int bet
         const int square = FirstSquare(moves);
         const uint64_t f = Flips(square, b.player, b.opponent);
         const Bitboard child = Play(b, square, f);
-        InsertByKey(square, f, -PopCount(LegalMoves(child.player, child.opponent)), count++,
+        InsertByKey(square, f, -CountBits(LegalMoves(child.player, child.opponent)), count++,
                     squares, flips, keys);
     }
     for (int i = 0; i < count; ++i) {
@@ -116,7 +130,7 @@ bool EndgameSolver::TeamStops() const {
 
 SolveResult EndgameSolver::Solve(const Bitboard& b) {
     SolveResult result;
-    const int empties = PopCount(Empties(b));
+    const int empties = CountBits(Empties(b));
     const uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {
         result.score =
@@ -175,7 +189,7 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
 }
 
 int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
-    const int empties = PopCount(Empties(b));
+    const int empties = CountBits(Empties(b));
     if (empties == 0) {
         return FinalScore(b);
     }
@@ -197,7 +211,7 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
         // Fastest first: the fewer replies, the sooner a cut-off; corners
         // the opponent could take weigh double.
         const uint64_t replies = LegalMoves(child.player, child.opponent);
-        int key = -16 * (PopCount(replies) + PopCount(replies & kCorners));
+        int key = -16 * (CountBits(replies) + CountBits(replies & kCorners));
         if (empties >= kSortBySearchEmpties) {
             key -= ShallowValue(child, empties >= kDeeperSortEmpties ? 2 : 1, -kBig, kBig) /
                    kSortDivisor;
@@ -228,8 +242,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
         return -Deep(Passed(b), -beta, -alpha, empties);
     }
     // The opponent's stable discs stay his: that caps the score.
-    if (alpha >= 64 - 2 * PopCount(b.opponent)) {
-        const int cap = 64 - 2 * PopCount(StableDiscs(b.opponent, b.player));
+    if (alpha >= 64 - 2 * CountBits(b.opponent)) {
+        const int cap = 64 - 2 * CountBits(StableDiscs(b.opponent, b.player));
         if (cap <= alpha) {
             return cap;
         }
