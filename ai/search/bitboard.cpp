@@ -187,7 +187,7 @@ __attribute__((target("avx2"))) uint64_t MovesVector(uint64_t player, uint64_t o
 // The four rays towards higher squares and the four towards lower ones, each
 // set a lane. Towards higher squares the first square that holds no
 // opponent's disc is the ray's lowest such bit; towards lower ones its
-// highest, found by smearing the bits downwards.
+// highest, the one open square that is no whole number of steps below another.
 __attribute__((target("avx2"))) uint64_t FlipsVector(int square, uint64_t player,
                                                      uint64_t opponent) {
     const Rays& rays = kRays[square];
@@ -201,16 +201,19 @@ __attribute__((target("avx2"))) uint64_t FlipsVector(int square, uint64_t player
     const __m256i missUp = _mm256_cmpeq_epi64(_mm256_and_si256(firstUp, p), zero);
     const __m256i flipsUp = _mm256_andnot_si256(
         missUp, _mm256_and_si256(up, _mm256_add_epi64(firstUp, _mm256_cmpeq_epi64(zero, zero))));
-    __m256i smear = _mm256_andnot_si256(o, down);
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 1));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 2));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 4));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 8));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 16));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 32));
-    const __m256i firstDown = _mm256_andnot_si256(_mm256_srli_epi64(smear, 1), smear);
+    // Towards lower squares: every square a whole number of steps below an
+    // open one, by three shifts of the lane's own step (a ray has at most
+    // seven squares); the open square not below another is the first.
+    const __m256i step = _mm256_set_epi64x(9, 8, 7, 1);
+    const __m256i openDown = _mm256_andnot_si256(o, down);
+    __m256i below = _mm256_srlv_epi64(openDown, step);
+    below = _mm256_or_si256(below, _mm256_srlv_epi64(below, step));
+    below = _mm256_or_si256(below, _mm256_srlv_epi64(below, _mm256_add_epi64(step, step)));
+    below = _mm256_or_si256(below, _mm256_srlv_epi64(below, _mm256_slli_epi64(step, 2)));
+    const __m256i firstDown = _mm256_andnot_si256(below, openDown);
     const __m256i missDown = _mm256_cmpeq_epi64(_mm256_and_si256(firstDown, p), zero);
-    const __m256i flipsDown = _mm256_andnot_si256(missDown, _mm256_andnot_si256(smear, down));
+    const __m256i flipsDown =
+        _mm256_andnot_si256(missDown, _mm256_andnot_si256(_mm256_or_si256(openDown, below), down));
     const __m256i flips = _mm256_or_si256(flipsUp, flipsDown);
     const __m128i half =
         _mm_or_si128(_mm256_castsi256_si128(flips), _mm256_extracti128_si256(flips, 1));
