@@ -1,6 +1,8 @@
 #include "ai/search/bitboard.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#include "ai/search/vector_flips.h"
+
+#ifdef SORVELT_VECTOR_FLIPS
 #include <immintrin.h>
 #define SORVELT_VECTOR_FORMS 1
 #endif
@@ -76,48 +78,6 @@ constexpr Lines MakeLines() {
 
 constexpr Lines kLines = MakeLines();
 
-// The squares from a square to the edge along each direction, the square
-// itself left out: towards higher squares (east, south-west, south,
-// south-east) and towards lower ones (west, north-east, north, north-west).
-struct Rays {
-    alignas(32) uint64_t up[4];
-    alignas(32) uint64_t down[4];
-};
-
-constexpr uint64_t Ray(int square, int dx, int dy) {
-    uint64_t ray = 0;
-    int x = ColumnOf(square) + dx;
-    int y = RowOf(square) + dy;
-    while (x >= 0 && x < 8 && y >= 0 && y < 8) {
-        ray |= Bit(SquareAt(x, y));
-        x += dx;
-        y += dy;
-    }
-    return ray;
-}
-
-struct RayTable {
-    Rays rays[64];
-};
-
-constexpr RayTable MakeRays() {
-    RayTable t{};
-    for (int s = 0; s < 64; ++s) {
-        t.rays[s].up[0] = Ray(s, 1, 0);
-        t.rays[s].up[1] = Ray(s, -1, 1);
-        t.rays[s].up[2] = Ray(s, 0, 1);
-        t.rays[s].up[3] = Ray(s, 1, 1);
-        t.rays[s].down[0] = Ray(s, -1, 0);
-        t.rays[s].down[1] = Ray(s, 1, -1);
-        t.rays[s].down[2] = Ray(s, 0, -1);
-        t.rays[s].down[3] = Ray(s, -1, -1);
-    }
-    return t;
-}
-
-constexpr RayTable kRayTable = MakeRays();
-constexpr const Rays* kRays = kRayTable.rays;
-
 uint64_t MovesPortable(uint64_t player, uint64_t opponent) {
     const uint64_t inner = opponent & kInnerFiles;
     uint64_t moves = MovesAlong<1>(player, inner) | MovesAlong<-1>(player, inner) |
@@ -128,7 +88,7 @@ uint64_t MovesPortable(uint64_t player, uint64_t opponent) {
 }
 
 uint64_t FlipsPortable(int square, uint64_t player, uint64_t opponent) {
-    const Rays& rays = kRays[square];
+    const FlipRays& rays = kFlipRays.rays[square];
     uint64_t flips = 0;
     // Towards higher squares the first square of a ray that holds no
     // opponent's disc is its lowest such bit; towards lower ones, its highest.
@@ -152,6 +112,11 @@ uint64_t FlipsPortable(int square, uint64_t player, uint64_t opponent) {
 }
 
 #ifdef SORVELT_VECTOR_FORMS
+
+__attribute__((target("avx2"))) uint64_t FlipsVector(int square, uint64_t player,
+                                                     uint64_t opponent) {
+    return VectorFlips(square, player, opponent);
+}
 
 // The four directions at once, one to a 64-bit lane: towards higher squares
 // by shifting left, towards lower ones by shifting right, by the same
@@ -182,43 +147,6 @@ __attribute__((target("avx2"))) uint64_t MovesVector(uint64_t player, uint64_t o
     const uint64_t all = static_cast<uint64_t>(_mm_cvtsi128_si64(half)) |
                          static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
     return all & ~(player | opponent);
-}
-
-// The four rays towards higher squares and the four towards lower ones, each
-// set a lane. Towards higher squares the first square that holds no
-// opponent's disc is the ray's lowest such bit; towards lower ones its
-// highest, the one open square that is no whole number of steps below another.
-__attribute__((target("avx2"))) uint64_t FlipsVector(int square, uint64_t player,
-                                                     uint64_t opponent) {
-    const Rays& rays = kRays[square];
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i p = _mm256_set1_epi64x(static_cast<long long>(player));
-    const __m256i o = _mm256_set1_epi64x(static_cast<long long>(opponent));
-    const __m256i up = _mm256_load_si256(reinterpret_cast<const __m256i*>(rays.up));
-    const __m256i down = _mm256_load_si256(reinterpret_cast<const __m256i*>(rays.down));
-    const __m256i openUp = _mm256_andnot_si256(o, up);
-    const __m256i firstUp = _mm256_and_si256(openUp, _mm256_sub_epi64(zero, openUp));
-    const __m256i missUp = _mm256_cmpeq_epi64(_mm256_and_si256(firstUp, p), zero);
-    const __m256i flipsUp = _mm256_andnot_si256(
-        missUp, _mm256_and_si256(up, _mm256_add_epi64(firstUp, _mm256_cmpeq_epi64(zero, zero))));
-    // Towards lower squares: every square a whole number of steps below an
-    // open one, by three shifts of the lane's own step (a ray has at most
-    // seven squares); the open square not below another is the first.
-    const __m256i step = _mm256_set_epi64x(9, 8, 7, 1);
-    const __m256i openDown = _mm256_andnot_si256(o, down);
-    __m256i below = _mm256_srlv_epi64(openDown, step);
-    below = _mm256_or_si256(below, _mm256_srlv_epi64(below, step));
-    below = _mm256_or_si256(below, _mm256_srlv_epi64(below, _mm256_add_epi64(step, step)));
-    below = _mm256_or_si256(below, _mm256_srlv_epi64(below, _mm256_slli_epi64(step, 2)));
-    const __m256i firstDown = _mm256_andnot_si256(below, openDown);
-    const __m256i missDown = _mm256_cmpeq_epi64(_mm256_and_si256(firstDown, p), zero);
-    const __m256i flipsDown =
-        _mm256_andnot_si256(missDown, _mm256_andnot_si256(_mm256_or_si256(openDown, below), down));
-    const __m256i flips = _mm256_or_si256(flipsUp, flipsDown);
-    const __m128i half =
-        _mm_or_si128(_mm256_castsi256_si128(flips), _mm256_extracti128_si256(flips, 1));
-    return static_cast<uint64_t>(_mm_cvtsi128_si64(half)) |
-           static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
 }
 
 #endif

@@ -32,20 +32,6 @@ constexpr int kBig = 1 << 24;
 // The depth of the search that guesses the score before the solve.
 constexpr int kGuessDepth = 4;
 
-// The bit counts of the move ordering and of the cut-offs, by the processor's
-// own instruction when it has one: the compiler's portable count is a call
-// of a dozen instructions, and these run several times a node.
-inline int CountBits(uint64_t bits) {
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (gForms.counts) {
-        uint64_t n;
-        __asm__("popcnt %1, %0" : "=r"(n) : "rm"(bits) : "cc");
-        return static_cast<int>(n);
-    }
-#endif
-    return PopCount(bits);
-}
-
 }  // namespace
 
 EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock,
