@@ -199,16 +199,18 @@ struct ChooseForms {
 uint64_t StableDiscs(uint64_t player, uint64_t opponent) {
     const uint64_t filled = player | opponent;
     // A disc in a filled line cannot be turned along that line.
-    uint64_t fullRow = 0;
-    uint64_t fullColumn = 0;
+    // The rows and columns by halving: after three steps the first square of
+    // each holds whether all eight are filled.
+    uint64_t across = filled & (filled >> 1);
+    across &= across >> 2;
+    across &= across >> 4;
+    uint64_t down = filled & (filled >> 8);
+    down &= down >> 16;
+    down &= down >> 32;
+    const uint64_t fullRow = (across & kFileA) * 0xFFu;
+    const uint64_t fullColumn = (down & 0xFFu) * kFileA;
     uint64_t fullDiagonal = 0;
     uint64_t fullAnti = 0;
-    for (int i = 0; i < 8; ++i) {
-        const uint64_t row = kLines.masks[i];
-        const uint64_t column = kLines.masks[8 + i];
-        fullRow |= (filled & row) == row ? row : 0;
-        fullColumn |= (filled & column) == column ? column : 0;
-    }
     for (int i = 0; i < 15; ++i) {
         const uint64_t diagonal = kLines.masks[16 + i];
         const uint64_t anti = kLines.masks[31 + i];
