@@ -39,45 +39,6 @@ inline uint64_t MovesAlong(uint64_t player, uint64_t through) {
     return Shift<kShift>(fill & through);
 }
 
-struct Lines {
-    uint64_t masks[46];
-};
-
-constexpr Lines MakeLines() {
-    Lines lines{};
-    int n = 0;
-    for (int y = 0; y < 8; ++y) {
-        lines.masks[n++] = uint64_t{0xFF} << SquareAt(0, y);
-    }
-    for (int x = 0; x < 8; ++x) {
-        lines.masks[n++] = kFileA << x;
-    }
-    // Diagonals by x - y, anti-diagonals by x + y.
-    for (int d = -7; d <= 7; ++d) {
-        uint64_t diag = 0;
-        for (int y = 0; y < 8; ++y) {
-            const int x = y + d;
-            if (x >= 0 && x < 8) {
-                diag |= Bit(SquareAt(x, y));
-            }
-        }
-        lines.masks[n++] = diag;
-    }
-    for (int s = 0; s <= 14; ++s) {
-        uint64_t anti = 0;
-        for (int y = 0; y < 8; ++y) {
-            const int x = s - y;
-            if (x >= 0 && x < 8) {
-                anti |= Bit(SquareAt(x, y));
-            }
-        }
-        lines.masks[n++] = anti;
-    }
-    return lines;
-}
-
-constexpr Lines kLines = MakeLines();
-
 uint64_t MovesPortable(uint64_t player, uint64_t opponent) {
     const uint64_t inner = opponent & kInnerFiles;
     uint64_t moves = MovesAlong<1>(player, inner) | MovesAlong<-1>(player, inner) |
@@ -209,14 +170,29 @@ uint64_t StableDiscs(uint64_t player, uint64_t opponent) {
     down &= down >> 32;
     const uint64_t fullRow = (across & kFileA) * 0xFFu;
     const uint64_t fullColumn = (down & 0xFFu) * kFileA;
-    uint64_t fullDiagonal = 0;
-    uint64_t fullAnti = 0;
-    for (int i = 0; i < 15; ++i) {
-        const uint64_t diagonal = kLines.masks[16 + i];
-        const uint64_t anti = kLines.masks[31 + i];
-        fullDiagonal |= (filled & diagonal) == diagonal ? diagonal : 0;
-        fullAnti |= (filled & anti) == anti ? anti : 0;
-    }
+    // The diagonals by smearing the empty squares along them both ways: a
+    // line is full where no smear reaches. Each shift drops the squares it
+    // would wrap onto across the board's side.
+    constexpr uint64_t kFilesAB = kFileA * 0x03u;
+    constexpr uint64_t kFilesAD = kFileA * 0x0Fu;
+    constexpr uint64_t kFilesGH = kFileA * 0xC0u;
+    constexpr uint64_t kFilesEH = kFileA * 0xF0u;
+    uint64_t openDiagonal = ~filled;
+    openDiagonal |= (openDiagonal << 9) & kNotFileA;
+    openDiagonal |= (openDiagonal << 18) & ~kFilesAB;
+    openDiagonal |= (openDiagonal << 36) & ~kFilesAD;
+    openDiagonal |= (openDiagonal >> 9) & kNotFileH;
+    openDiagonal |= (openDiagonal >> 18) & ~kFilesGH;
+    openDiagonal |= (openDiagonal >> 36) & ~kFilesEH;
+    uint64_t openAnti = ~filled;
+    openAnti |= (openAnti << 7) & kNotFileH;
+    openAnti |= (openAnti << 14) & ~kFilesGH;
+    openAnti |= (openAnti << 28) & ~kFilesEH;
+    openAnti |= (openAnti >> 7) & kNotFileA;
+    openAnti |= (openAnti >> 14) & ~kFilesAB;
+    openAnti |= (openAnti >> 28) & ~kFilesAD;
+    const uint64_t fullDiagonal = ~openDiagonal;
+    const uint64_t fullAnti = ~openAnti;
     constexpr uint64_t kRanks18 = 0xFF000000000000FFull;
     constexpr uint64_t kRing = kFileA | kFileH | kRanks18;
     // Neither side of a line can be taken when it is the edge or a stable
