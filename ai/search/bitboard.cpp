@@ -1,6 +1,8 @@
 #include "ai/search/bitboard.h"
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#include "ai/search/vector_flips.h"
+
+#ifdef SORVELT_VECTOR_FLIPS
 #include <immintrin.h>
 #define SORVELT_VECTOR_FORMS 1
 #endif
@@ -37,87 +39,6 @@ inline uint64_t MovesAlong(uint64_t player, uint64_t through) {
     return Shift<kShift>(fill & through);
 }
 
-struct Lines {
-    uint64_t masks[46];
-};
-
-constexpr Lines MakeLines() {
-    Lines lines{};
-    int n = 0;
-    for (int y = 0; y < 8; ++y) {
-        lines.masks[n++] = uint64_t{0xFF} << SquareAt(0, y);
-    }
-    for (int x = 0; x < 8; ++x) {
-        lines.masks[n++] = kFileA << x;
-    }
-    // Diagonals by x - y, anti-diagonals by x + y.
-    for (int d = -7; d <= 7; ++d) {
-        uint64_t diag = 0;
-        for (int y = 0; y < 8; ++y) {
-            const int x = y + d;
-            if (x >= 0 && x < 8) {
-                diag |= Bit(SquareAt(x, y));
-            }
-        }
-        lines.masks[n++] = diag;
-    }
-    for (int s = 0; s <= 14; ++s) {
-        uint64_t anti = 0;
-        for (int y = 0; y < 8; ++y) {
-            const int x = s - y;
-            if (x >= 0 && x < 8) {
-                anti |= Bit(SquareAt(x, y));
-            }
-        }
-        lines.masks[n++] = anti;
-    }
-    return lines;
-}
-
-constexpr Lines kLines = MakeLines();
-
-// The squares from a square to the edge along each direction, the square
-// itself left out: towards higher squares (east, south-west, south,
-// south-east) and towards lower ones (west, north-east, north, north-west).
-struct Rays {
-    alignas(32) uint64_t up[4];
-    alignas(32) uint64_t down[4];
-};
-
-constexpr uint64_t Ray(int square, int dx, int dy) {
-    uint64_t ray = 0;
-    int x = ColumnOf(square) + dx;
-    int y = RowOf(square) + dy;
-    while (x >= 0 && x < 8 && y >= 0 && y < 8) {
-        ray |= Bit(SquareAt(x, y));
-        x += dx;
-        y += dy;
-    }
-    return ray;
-}
-
-struct RayTable {
-    Rays rays[64];
-};
-
-constexpr RayTable MakeRays() {
-    RayTable t{};
-    for (int s = 0; s < 64; ++s) {
-        t.rays[s].up[0] = Ray(s, 1, 0);
-        t.rays[s].up[1] = Ray(s, -1, 1);
-        t.rays[s].up[2] = Ray(s, 0, 1);
-        t.rays[s].up[3] = Ray(s, 1, 1);
-        t.rays[s].down[0] = Ray(s, -1, 0);
-        t.rays[s].down[1] = Ray(s, 1, -1);
-        t.rays[s].down[2] = Ray(s, 0, -1);
-        t.rays[s].down[3] = Ray(s, -1, -1);
-    }
-    return t;
-}
-
-constexpr RayTable kRayTable = MakeRays();
-constexpr const Rays* kRays = kRayTable.rays;
-
 uint64_t MovesPortable(uint64_t player, uint64_t opponent) {
     const uint64_t inner = opponent & kInnerFiles;
     uint64_t moves = MovesAlong<1>(player, inner) | MovesAlong<-1>(player, inner) |
@@ -128,7 +49,7 @@ uint64_t MovesPortable(uint64_t player, uint64_t opponent) {
 }
 
 uint64_t FlipsPortable(int square, uint64_t player, uint64_t opponent) {
-    const Rays& rays = kRays[square];
+    const FlipRays& rays = kFlipRays.rays[square];
     uint64_t flips = 0;
     // Towards higher squares the first square of a ray that holds no
     // opponent's disc is its lowest such bit; towards lower ones, its highest.
@@ -152,6 +73,11 @@ uint64_t FlipsPortable(int square, uint64_t player, uint64_t opponent) {
 }
 
 #ifdef SORVELT_VECTOR_FORMS
+
+__attribute__((target("avx2"))) uint64_t FlipsVector(int square, uint64_t player,
+                                                     uint64_t opponent) {
+    return VectorFlips(square, player, opponent);
+}
 
 // The four directions at once, one to a 64-bit lane: towards higher squares
 // by shifting left, towards lower ones by shifting right, by the same
@@ -182,40 +108,6 @@ __attribute__((target("avx2"))) uint64_t MovesVector(uint64_t player, uint64_t o
     const uint64_t all = static_cast<uint64_t>(_mm_cvtsi128_si64(half)) |
                          static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
     return all & ~(player | opponent);
-}
-
-// The four rays towards higher squares and the four towards lower ones, each
-// set a lane. Towards higher squares the first square that holds no
-// opponent's disc is the ray's lowest such bit; towards lower ones its
-// highest, found by smearing the bits downwards.
-__attribute__((target("avx2"))) uint64_t FlipsVector(int square, uint64_t player,
-                                                     uint64_t opponent) {
-    const Rays& rays = kRays[square];
-    const __m256i zero = _mm256_setzero_si256();
-    const __m256i p = _mm256_set1_epi64x(static_cast<long long>(player));
-    const __m256i o = _mm256_set1_epi64x(static_cast<long long>(opponent));
-    const __m256i up = _mm256_load_si256(reinterpret_cast<const __m256i*>(rays.up));
-    const __m256i down = _mm256_load_si256(reinterpret_cast<const __m256i*>(rays.down));
-    const __m256i openUp = _mm256_andnot_si256(o, up);
-    const __m256i firstUp = _mm256_and_si256(openUp, _mm256_sub_epi64(zero, openUp));
-    const __m256i missUp = _mm256_cmpeq_epi64(_mm256_and_si256(firstUp, p), zero);
-    const __m256i flipsUp = _mm256_andnot_si256(
-        missUp, _mm256_and_si256(up, _mm256_add_epi64(firstUp, _mm256_cmpeq_epi64(zero, zero))));
-    __m256i smear = _mm256_andnot_si256(o, down);
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 1));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 2));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 4));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 8));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 16));
-    smear = _mm256_or_si256(smear, _mm256_srli_epi64(smear, 32));
-    const __m256i firstDown = _mm256_andnot_si256(_mm256_srli_epi64(smear, 1), smear);
-    const __m256i missDown = _mm256_cmpeq_epi64(_mm256_and_si256(firstDown, p), zero);
-    const __m256i flipsDown = _mm256_andnot_si256(missDown, _mm256_andnot_si256(smear, down));
-    const __m256i flips = _mm256_or_si256(flipsUp, flipsDown);
-    const __m128i half =
-        _mm_or_si128(_mm256_castsi256_si128(flips), _mm256_extracti128_si256(flips, 1));
-    return static_cast<uint64_t>(_mm_cvtsi128_si64(half)) |
-           static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(half, half)));
 }
 
 #endif
@@ -268,22 +160,39 @@ struct ChooseForms {
 uint64_t StableDiscs(uint64_t player, uint64_t opponent) {
     const uint64_t filled = player | opponent;
     // A disc in a filled line cannot be turned along that line.
-    uint64_t fullRow = 0;
-    uint64_t fullColumn = 0;
-    uint64_t fullDiagonal = 0;
-    uint64_t fullAnti = 0;
-    for (int i = 0; i < 8; ++i) {
-        const uint64_t row = kLines.masks[i];
-        const uint64_t column = kLines.masks[8 + i];
-        fullRow |= (filled & row) == row ? row : 0;
-        fullColumn |= (filled & column) == column ? column : 0;
-    }
-    for (int i = 0; i < 15; ++i) {
-        const uint64_t diagonal = kLines.masks[16 + i];
-        const uint64_t anti = kLines.masks[31 + i];
-        fullDiagonal |= (filled & diagonal) == diagonal ? diagonal : 0;
-        fullAnti |= (filled & anti) == anti ? anti : 0;
-    }
+    // The rows and columns by halving: after three steps the first square of
+    // each holds whether all eight are filled.
+    uint64_t across = filled & (filled >> 1);
+    across &= across >> 2;
+    across &= across >> 4;
+    uint64_t down = filled & (filled >> 8);
+    down &= down >> 16;
+    down &= down >> 32;
+    const uint64_t fullRow = (across & kFileA) * 0xFFu;
+    const uint64_t fullColumn = (down & 0xFFu) * kFileA;
+    // The diagonals by smearing the empty squares along them both ways: a
+    // line is full where no smear reaches. Each shift drops the squares it
+    // would wrap onto across the board's side.
+    constexpr uint64_t kFilesAB = kFileA * 0x03u;
+    constexpr uint64_t kFilesAD = kFileA * 0x0Fu;
+    constexpr uint64_t kFilesGH = kFileA * 0xC0u;
+    constexpr uint64_t kFilesEH = kFileA * 0xF0u;
+    uint64_t openDiagonal = ~filled;
+    openDiagonal |= (openDiagonal << 9) & kNotFileA;
+    openDiagonal |= (openDiagonal << 18) & ~kFilesAB;
+    openDiagonal |= (openDiagonal << 36) & ~kFilesAD;
+    openDiagonal |= (openDiagonal >> 9) & kNotFileH;
+    openDiagonal |= (openDiagonal >> 18) & ~kFilesGH;
+    openDiagonal |= (openDiagonal >> 36) & ~kFilesEH;
+    uint64_t openAnti = ~filled;
+    openAnti |= (openAnti << 7) & kNotFileH;
+    openAnti |= (openAnti << 14) & ~kFilesGH;
+    openAnti |= (openAnti << 28) & ~kFilesEH;
+    openAnti |= (openAnti >> 7) & kNotFileA;
+    openAnti |= (openAnti >> 14) & ~kFilesAB;
+    openAnti |= (openAnti >> 28) & ~kFilesAD;
+    const uint64_t fullDiagonal = ~openDiagonal;
+    const uint64_t fullAnti = ~openAnti;
     constexpr uint64_t kRanks18 = 0xFF000000000000FFull;
     constexpr uint64_t kRing = kFileA | kFileH | kRanks18;
     // Neither side of a line can be taken when it is the edge or a stable

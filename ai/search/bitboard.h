@@ -71,8 +71,10 @@ inline uint64_t Empties(const Bitboard& b) {
 
 // The moves and flips come in two forms that give the same answers: the
 // portable one, and one by the processor's 256-bit vector instructions
-// (AVX2), used when the processor reports them. With `counts` the solvers of
-// the last empty squares count bits by the processor's own instruction.
+// (AVX2), used when the processor reports them. With `counts`, set only
+// beside the vector forms, the solvers count bits by the processor's own
+// instruction, and those of the last empty squares turn discs by the vector
+// form built into them.
 using MovesForm = uint64_t (*)(uint64_t player, uint64_t opponent);
 using FlipsForm = uint64_t (*)(int square, uint64_t player, uint64_t opponent);
 struct BitboardForms {
@@ -87,6 +89,20 @@ bool VectorForms(BitboardForms* forms);
 // Changed only while no search runs (for tests and measurements).
 void UseForms(const BitboardForms& forms);
 extern BitboardForms gForms;
+
+// The bit count by the processor's own instruction when the forms say it has
+// one: the compiler's portable count is a call of a dozen instructions, and
+// the solver's ordering and cut-offs count several times a node.
+inline int CountBits(uint64_t bits) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (gForms.counts) {
+        uint64_t n;
+        __asm__("popcnt %1, %0" : "=r"(n) : "rm"(bits) : "cc");
+        return static_cast<int>(n);
+    }
+#endif
+    return PopCount(bits);
+}
 
 // The squares on which the side to move may play.
 inline uint64_t LegalMoves(uint64_t player, uint64_t opponent) {

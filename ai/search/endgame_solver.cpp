@@ -79,7 +79,7 @@ int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int bet
         const int square = FirstSquare(moves);
         const uint64_t f = Flips(square, b.player, b.opponent);
         const Bitboard child = Play(b, square, f);
-        InsertByKey(square, f, -PopCount(LegalMoves(child.player, child.opponent)), count++,
+        InsertByKey(square, f, -CountBits(LegalMoves(child.player, child.opponent)), count++,
                     squares, flips, keys);
     }
     for (int i = 0; i < count; ++i) {
@@ -116,7 +116,7 @@ bool EndgameSolver::TeamStops() const {
 
 SolveResult EndgameSolver::Solve(const Bitboard& b) {
     SolveResult result;
-    const int empties = PopCount(Empties(b));
+    const int empties = CountBits(Empties(b));
     const uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {
         result.score =
@@ -175,7 +175,7 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
 }
 
 int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
-    const int empties = PopCount(Empties(b));
+    const int empties = CountBits(Empties(b));
     if (empties == 0) {
         return FinalScore(b);
     }
@@ -197,7 +197,7 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
         // Fastest first: the fewer replies, the sooner a cut-off; corners
         // the opponent could take weigh double.
         const uint64_t replies = LegalMoves(child.player, child.opponent);
-        int key = -16 * (PopCount(replies) + PopCount(replies & kCorners));
+        int key = -16 * (CountBits(replies) + CountBits(replies & kCorners));
         if (empties >= kSortBySearchEmpties) {
             key -= ShallowValue(child, empties >= kDeeperSortEmpties ? 2 : 1, -kBig, kBig) /
                    kSortDivisor;
@@ -228,8 +228,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
         return -Deep(Passed(b), -beta, -alpha, empties);
     }
     // The opponent's stable discs stay his: that caps the score.
-    if (alpha >= 64 - 2 * PopCount(b.opponent)) {
-        const int cap = 64 - 2 * PopCount(StableDiscs(b.opponent, b.player));
+    if (alpha >= 64 - 2 * CountBits(b.opponent)) {
+        const int cap = 64 - 2 * CountBits(StableDiscs(b.opponent, b.player));
         if (cap <= alpha) {
             return cap;
         }

@@ -1,5 +1,7 @@
 #include "ai/search/last_squares.h"
 
+#include "ai/search/vector_flips.h"
+
 namespace {
 
 constexpr int kWorst = -65;
@@ -30,19 +32,24 @@ constexpr Tables MakeTables() {
 
 constexpr Tables kTables = MakeTables();
 
-// The solvers twice: in the portable form, and for processors that count
-// bits by one instruction, which the last plies do at every node.
+// The solvers twice: in the portable form, and for the processors of the
+// vector forms, which count bits by one instruction and turn discs by the
+// vector flips built in, without a call through the forms.
 namespace portable {
 #define SORVELT_LAST_SQUARES_TARGET
+#define SORVELT_LAST_SQUARES_FLIPS Flips
 #include "ai/search/last_squares_body.h"
+#undef SORVELT_LAST_SQUARES_FLIPS
 #undef SORVELT_LAST_SQUARES_TARGET
 }  // namespace portable
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#ifdef SORVELT_VECTOR_FLIPS
 #define SORVELT_COUNTED_LAST_SQUARES 1
 namespace counted {
-#define SORVELT_LAST_SQUARES_TARGET __attribute__((target("popcnt")))
+#define SORVELT_LAST_SQUARES_TARGET __attribute__((target("avx2,popcnt")))
+#define SORVELT_LAST_SQUARES_FLIPS VectorFlips
 #include "ai/search/last_squares_body.h"
+#undef SORVELT_LAST_SQUARES_FLIPS
 #undef SORVELT_LAST_SQUARES_TARGET
 }  // namespace counted
 #endif
@@ -52,7 +59,7 @@ namespace counted {
 uint64_t OddRegions(uint64_t empties) {
     uint64_t odd = 0;
     for (uint64_t q : kQuadrants) {
-        if (PopCount(empties & q) & 1) {
+        if (CountBits(empties & q) & 1) {
             odd |= q;
         }
     }

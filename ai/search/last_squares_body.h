@@ -1,12 +1,15 @@
 // The solvers of the last empty squares, included by last_squares.cpp once a
-// form, each function marked SORVELT_LAST_SQUARES_TARGET, inside a namespace
-// of its own (no include guard: that is the point).
+// form, each function marked SORVELT_LAST_SQUARES_TARGET and turning discs by
+// SORVELT_LAST_SQUARES_FLIPS, inside a namespace of its own (no include guard:
+// that is the point).
 
 // The discs a move on `square` turns, 0 when it turns none; a square with no
 // disc of `opponent` beside it is not looked at further.
 SORVELT_LAST_SQUARES_TARGET inline uint64_t FlipsNear(int square, uint64_t player,
                                                       uint64_t opponent) {
-    return (kTables.neighbours[square] & opponent) != 0 ? Flips(square, player, opponent) : 0;
+    return (kTables.neighbours[square] & opponent) != 0
+               ? SORVELT_LAST_SQUARES_FLIPS(square, player, opponent)
+               : 0;
 }
 
 // One empty square left: whoever can play it does, the side to move first.

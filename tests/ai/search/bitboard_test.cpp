@@ -129,4 +129,42 @@ TEST(StableDiscs, CornersAndFilledEdgesButNothingLoose) {
     EXPECT_EQ(StableDiscs(b.opponent, b.player), Bit(7));
 }
 
+// Stable discs stay their owner's whatever is played after: random games
+// from positions with full lines of every kind, played out to the end.
+TEST(StableDiscs, NoMoveEverTurnsThem) {
+    std::mt19937 rng(11);
+    int seen = 0;
+    for (int game = 0; game < 300; ++game) {
+        const Bitboard start = RandomBitboard(&rng, 4 + game % 16);
+        const uint64_t mine = StableDiscs(start.player, start.opponent);
+        const uint64_t theirs = StableDiscs(start.opponent, start.player);
+        seen += __builtin_popcountll(mine | theirs) > 0 ? 1 : 0;
+        Bitboard b = start;
+        bool startSide = true;
+        for (int passes = 0; passes < 2;) {
+            const uint64_t moves = LegalMoves(b.player, b.opponent);
+            if (moves == 0) {
+                ++passes;
+                b = Passed(b);
+                startSide = !startSide;
+                continue;
+            }
+            passes = 0;
+            uint64_t pick = moves;
+            for (int skip = static_cast<int>(rng() % __builtin_popcountll(moves)); skip > 0;
+                 --skip) {
+                pick &= pick - 1;
+            }
+            const int square = FirstSquare(pick);
+            b = Play(b, square, Flips(square, b.player, b.opponent));
+            startSide = !startSide;
+            const uint64_t startPlayer = startSide ? b.player : b.opponent;
+            const uint64_t startOpponent = startSide ? b.opponent : b.player;
+            ASSERT_EQ(startPlayer & mine, mine) << game;
+            ASSERT_EQ(startOpponent & theirs, theirs) << game;
+        }
+    }
+    EXPECT_GT(seen, 100);
+}
+
 }  // namespace
