@@ -12,21 +12,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ai/search/bitboard.h"
-#include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/pattern_weights.h"
 #include "ai/search/probcut.h"
-#include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 #include "tools/common/option_numbers.h"
 #include "tools/common/tool_status.h"
 #include "tools/probcut/probcut_fit.h"
+#include "tools/probcut/probcut_measure.h"
 
 namespace {
 
@@ -44,11 +42,6 @@ constexpr const char* kUsage =
 
 // A line needs this many pairs.
 constexpr size_t kFewestPairs = 30;
-constexpr int kPlayDepth = 3;
-// The shallow test of a clearly best move: its depths and margins.
-constexpr int kClearDepths[] = {4, 6};
-constexpr int kClearMargins[] = {200, 400, 800, 1600};
-constexpr int kClearCases = 2 * 4;
 
 struct Options {
     int games = 200;
@@ -95,88 +88,6 @@ double Seconds(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Every second position of one game at which the side to move has a move.
-void PlayGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
-              std::vector<Bitboard>* positions) {
-    std::mt19937 rng(seed);
-    const int randomPlies = 4 + static_cast<int>(rng() % 9);
-    Bitboard b{Bit(35) | Bit(28), Bit(27) | Bit(36)};
-    for (int ply = 0;; ++ply) {
-        const uint64_t moves = LegalMoves(b.player, b.opponent);
-        if (moves == 0) {
-            if (LegalMoves(b.opponent, b.player) == 0) {
-                return;
-            }
-            b = Passed(b);
-            continue;
-        }
-        if (ply >= randomPlies && ply % 2 == static_cast<int>(seed % 2)) {
-            positions->push_back(b);
-        }
-        int square;
-        if (ply < randomPlies) {
-            uint64_t rest = moves;
-            for (uint32_t pick = rng() % static_cast<uint32_t>(PopCount(moves)); pick > 0; --pick) {
-                rest &= rest - 1;
-            }
-            square = FirstSquare(rest);
-        } else {
-            table->Clear();
-            MidgameSearch search(table, kEvaluationWeights, weights);
-            square = search.Run(b, kPlayDepth, SearchClock()).move;
-        }
-        b = Play(b, square, Flips(square, b.player, b.opponent));
-    }
-}
-
-// What was measured on one position.
-struct Measured {
-    int empties = 0;
-    int deepest = 0;                       // the deepest depth searched
-    int value[kProbCutMaxDepth + 1] = {};  // by depth, from 1
-    int move = kPass;                      // of the deepest search
-    int exact = 0;                         // in discs, when solved
-    bool solved = false;
-    int endShallow = 0;
-    int clearMove[kClearCases] = {};  // kPass: not clearly best
-};
-
-// A value without a finished game's bonus (midgame_search.h), as discs count.
-int WithoutBonus(int v) {
-    return v >= kWinScore ? v - kWinScore : v <= -kWinScore ? v + kWinScore : v;
-}
-
-void Measure(const Bitboard& b, int depth, int endEmpties, const PatternWeights* weights,
-             TranspositionTable* table, TranspositionTable* endTable, Measured* m) {
-    m->empties = PopCount(Empties(b));
-    m->deepest = depth < m->empties - 1 ? depth : m->empties - 1;
-    for (int d = 1; d <= m->deepest; ++d) {
-        table->Clear();
-        MidgameSearch search(table, kEvaluationWeights, weights);
-        const SearchResult r = search.Run(b, d, SearchClock());
-        m->value[d] = r.score;
-        m->move = r.move;
-    }
-    for (int i = 0; i < kClearCases; ++i) {
-        table->Clear();
-        MidgameSearch search(table, kEvaluationWeights, weights);
-        int move = kPass;
-        const bool clear = search.ClearlyBest(b, kClearDepths[i / 4], kClearMargins[i % 4], &move);
-        m->clearMove[i] = clear ? move : kPass;
-    }
-    if (m->empties >= kProbCutEndMinEmpties && m->empties <= endEmpties) {
-        endTable->Clear();
-        const SearchClock unlimited;
-        EndgameSolver solver(endTable, &unlimited, weights);
-        m->exact = solver.Solve(b).score;
-        m->solved = true;
-        table->Clear();
-        MidgameSearch search(table, kEvaluationWeights, weights);
-        m->endShallow =
-            WithoutBonus(search.Run(b, ProbCutEndShallowDepth(m->empties), SearchClock()).score);
-    }
-}
-
 // Runs `work(i, thread)` for i from 0 to n - 1 on `threads` threads.
 template <class Work>
 void OnThreads(size_t n, int threads, const Work& work) {
@@ -192,58 +103,6 @@ void OnThreads(size_t n, int threads, const Work& work) {
     for (std::thread& thread : pool) {
         thread.join();
     }
-}
-
-// One measured position as a line of the samples file: its number, then
-// every field.
-std::string SampleLine(size_t index, const Measured& m) {
-    std::string line = std::to_string(index);
-    const auto add = [&line](int v) { line += ' ' + std::to_string(v); };
-    add(m.empties);
-    add(m.deepest);
-    for (int v : m.value) {
-        add(v);
-    }
-    add(m.move);
-    add(m.exact);
-    add(m.solved ? 1 : 0);
-    add(m.endShallow);
-    for (int v : m.clearMove) {
-        add(v);
-    }
-    return line + '\n';
-}
-
-bool ReadSampleLine(const char* text, size_t* index, Measured* m) {
-    char* end = nullptr;
-    *index = std::strtoul(text, &end, 10);
-    std::vector<long> v;
-    for (const char* at = end; *at != '\0' && *at != '\n';) {
-        const long x = std::strtol(at, &end, 10);
-        if (end == at) {
-            return false;
-        }
-        v.push_back(x);
-        at = end;
-    }
-    const size_t fields = 2 + (kProbCutMaxDepth + 1) + 4 + kClearCases;
-    if (v.size() != fields) {
-        return false;
-    }
-    size_t k = 0;
-    m->empties = static_cast<int>(v[k++]);
-    m->deepest = static_cast<int>(v[k++]);
-    for (int& x : m->value) {
-        x = static_cast<int>(v[k++]);
-    }
-    m->move = static_cast<int>(v[k++]);
-    m->exact = static_cast<int>(v[k++]);
-    m->solved = v[k++] != 0;
-    m->endShallow = static_cast<int>(v[k++]);
-    for (int& x : m->clearMove) {
-        x = static_cast<int>(v[k++]);
-    }
-    return true;
 }
 
 bool Evaluated(int v) {

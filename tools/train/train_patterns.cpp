@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -14,82 +12,12 @@
 
 #include "ai/search/pattern_weights.h"
 #include "tools/train/pattern_fit.h"
+#include "tools/train/train_options.h"
 #include "tools/train/training_chunks.h"
 #include "tools/train/training_positions.h"
 #include "tools/train/worker_pool.h"
 
 namespace {
-
-struct Options {
-    uint64_t seed = 1;
-    int games = 1000;
-    int exactEmpties = 20;
-    // Games after the first `exactGames` (whole chunks) are solved from
-    // `restEmpties` only, their positions in between left out: many more
-    // positions for the upper stages, whose labels are searches, at little cost.
-    int exactGames = 0;
-    int restEmpties = 14;
-    int playDepth = 4;
-    int labelDepth = kPatternStageEmpties;
-    int threads = 6;
-    int chunkGames = 500;
-    int testGames = 200;
-    int testFrom = 20;
-    int testTo = 24;
-    int stopAfter = 0;
-    FitSettings fit;
-    std::string chunks = "train-chunks";
-    const char* out = nullptr;
-};
-
-bool ParseOptions(int argc, char** argv, Options* o) {
-    for (int i = 1; i < argc; ++i) {
-        if (i + 1 >= argc) {
-            return false;
-        }
-        const char* name = argv[i];
-        const char* value = argv[++i];
-        const long n = std::strtol(value, nullptr, 10);
-        if (std::strcmp(name, "--seed") == 0) {
-            o->seed = static_cast<uint64_t>(n);
-        } else if (std::strcmp(name, "--games") == 0 && n > 0 && n < (1L << 30)) {
-            o->games = static_cast<int>(n);
-        } else if (std::strcmp(name, "--exact") == 0 && n >= 0 && n <= 30) {
-            o->exactEmpties = static_cast<int>(n);
-        } else if (std::strcmp(name, "--exact-games") == 0 && n >= 0) {
-            o->exactGames = static_cast<int>(n);
-        } else if (std::strcmp(name, "--rest-exact") == 0 && n >= 0 && n <= 30) {
-            o->restEmpties = static_cast<int>(n);
-        } else if (std::strcmp(name, "--play-depth") == 0 && n >= 1 && n <= 10) {
-            o->playDepth = static_cast<int>(n);
-        } else if (std::strcmp(name, "--threads") == 0 && n >= 1 && n <= 64) {
-            o->threads = static_cast<int>(n);
-        } else if (std::strcmp(name, "--epochs") == 0 && n >= 1) {
-            o->fit.epochs = static_cast<int>(n);
-        } else if (std::strcmp(name, "--chunk-games") == 0 && n >= 1 && n <= 100000) {
-            o->chunkGames = static_cast<int>(n);
-        } else if (std::strcmp(name, "--test-games") == 0 && n >= 0 && n <= 100000) {
-            o->testGames = static_cast<int>(n);
-        } else if (std::strcmp(name, "--test-from") == 0 && n >= 0 && n <= 60) {
-            o->testFrom = static_cast<int>(n);
-        } else if (std::strcmp(name, "--test-to") == 0 && n >= 0 && n <= 60) {
-            o->testTo = static_cast<int>(n);
-        } else if (std::strcmp(name, "--stop-after") == 0 && n >= 0) {
-            o->stopAfter = static_cast<int>(n);
-        } else if (std::strcmp(name, "--chunks") == 0) {
-            o->chunks = value;
-        } else if (std::strcmp(name, "--out") == 0) {
-            o->out = value;
-        } else {
-            return false;
-        }
-    }
-    if (o->exactGames == 0 || o->exactGames > o->games) {
-        o->exactGames = o->games;
-    }
-    o->restEmpties = std::min(o->restEmpties, o->exactEmpties);
-    return o->testFrom <= o->testTo;
-}
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -126,7 +54,7 @@ struct Workers {
 // each position is a job of its own, the largest first, so that no thread is
 // left with a long solve at the end.
 template <typename Pick>
-void MakeChunk(const Options& o, uint64_t firstSeed, bool byGame, Workers* w, Pick solve,
+void MakeChunk(const TrainOptions& o, uint64_t firstSeed, bool byGame, Workers* w, Pick solve,
                Chunk* chunk) {
     std::vector<std::vector<Bitboard>> played(chunk->key.games);
     const PatternWeights* weights = BuiltinPatternWeights();
@@ -171,7 +99,7 @@ enum Gathered { kGathered = 0, kNotWritten = 2, kStopped = 3 };
 
 // Reads each chunk of the run, making and writing those that are missing.
 template <typename Pick>
-Gathered GatherChunks(const Options& o, uint32_t kind, const char* prefix, int games,
+Gathered GatherChunks(const TrainOptions& o, uint32_t kind, const char* prefix, int games,
                       int chunkGames, uint64_t gameBase, Pick solve, Workers* w, int* written,
                       std::vector<Chunk>* chunks) {
     const auto began = std::chrono::steady_clock::now();
@@ -227,7 +155,7 @@ Gathered GatherChunks(const Options& o, uint32_t kind, const char* prefix, int g
 
 // The root mean square error in discs, by number of empty squares, of two
 // sets of weights on the exactly solved test positions.
-void ReportTestError(const Options& o, const std::vector<Chunk>& chunks, const int16_t* before,
+void ReportTestError(const TrainOptions& o, const std::vector<Chunk>& chunks, const int16_t* before,
                      const int16_t* after) {
     std::printf("held-back test set, exact labels: error in discs\n");
     std::printf("empties positions  before   after\n");
@@ -264,29 +192,9 @@ void ReportTestError(const Options& o, const std::vector<Chunk>& chunks, const i
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    if (!ParseOptions(argc, argv, &o)) {
-        std::fprintf(
-            stderr,
-            "usage: train_patterns [--seed N] [--games N] [--exact EMPTIES] [--play-depth D]\n"
-            "  [--exact-games N] [--rest-exact EMPTIES] [--threads N] [--epochs N] [--chunks "
-            "FOLDER] [--chunk-games N]\n"
-            "  [--test-games N] [--test-from EMPTIES] [--test-to EMPTIES] [--stop-after N]\n"
-            "  [--out FILE]\n"
-            "  Plays GAMES games of the search player against itself (D plies, the\n"
-            "  built-in weights), labels their positions (exactly from EMPTIES empty\n"
-            "  squares down, above by searches with the stages already fitted), fits\n"
-            "  each stage on nine games of ten and reports its error on the tenth.\n"
-            "  With --exact-games, only the first N games are solved from EMPTIES;\n"
-            "  the others from --rest-exact, their positions in between left out.\n"
-            "  The played and solved positions go to FOLDER, one file a block of\n"
-            "  games; a run stopped midway (or after N new files, by --stop-after)\n"
-            "  takes up the files it finds when started again. The test set: games\n"
-            "  of their own, solved exactly from --test-from to --test-to empty\n"
-            "  squares, on which the built-in and the new weights are compared.\n"
-            "  FILE receives the weights packed, as ai/search/pattern_weights.bin\n"
-            "  holds them. Exits with 1 when a fitted stage does not do better\n"
-            "  than 0, with 3 when stopped by --stop-after.\n");
+    TrainOptions o;
+    if (!ParseTrainOptions(argc, argv, &o)) {
+        std::fputs(TrainUsage(), stderr);
         return 2;
     }
     const auto start = std::chrono::steady_clock::now();
