@@ -33,7 +33,7 @@ for n in "$@"; do
             rate = seconds > 0 ? nodes / seconds / 1e6 : 0
             speedup = base == "" ? "1.00" : sprintf("%.2f", base / seconds)
             share = count > 0 ? idle / count : 0
-            printf "%.3f %d %.1f %s %.0f%%\n", seconds, nodes, rate, speedup, share
+            printf "%.3f %.0f %.1f %s %.0f%%\n", seconds, nodes, rate, speedup, share
         }' "$out/threads-$n.txt")
     # A comment "# NUMBER, EMPTIES empties, SCORE, MOVES" above a line gives
     # its exact score: any other is reported.
