@@ -90,13 +90,19 @@ TEST(FrontEnd, NotATerminalGetsTheGameByteForByte) {
     }
 }
 
-TEST(FrontEnd, TheGamesErrorsAreConvertedToo) {
+// The game itself on an input it cannot read: its status and error lines,
+// for the front end to pass on.
+Launched GameWithReadError() {
     Launch launch;
     launch.program = kGame;
     launch.from = InputFrom::kPath;
     launch.inputPath = "/";  // a read error
     launch.underValgrind = false;
-    const Launched game = LaunchProgram(launch);
+    return LaunchProgram(launch);
+}
+
+TEST(FrontEnd, TheGamesErrorsAreConvertedToo) {
+    const Launched game = GameWithReadError();
     ASSERT_EQ(game.status, 245);
     ASSERT_NE(game.errors, "");
     const termios modes = QuietModes();
@@ -111,12 +117,7 @@ TEST(FrontEnd, TheGamesErrorsAreConvertedToo) {
 // `sorvelt-tty >file` on a UTF-8 terminal: the file gets the game's bytes,
 // the terminal its lines on standard error converted.
 TEST(FrontEnd, TheGamesErrorsAreConvertedWhenTheOutputIsAFile) {
-    Launch launch;
-    launch.program = kGame;
-    launch.from = InputFrom::kPath;
-    launch.inputPath = "/";  // a read error
-    launch.underValgrind = false;
-    const Launched game = LaunchProgram(launch);
+    const Launched game = GameWithReadError();
     ASSERT_EQ(game.status, 245);
     ASSERT_NE(game.errors, "");
     const std::string file = testing::TempDir() + "front_end_output";
