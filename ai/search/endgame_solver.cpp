@@ -1,11 +1,13 @@
 #include "ai/search/endgame_solver.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
 #include "ai/search/evaluation.h"
 #include "ai/search/last_squares.h"
 #include "ai/search/move_order.h"
+#include "ai/search/probcut.h"
 #include "ai/search/solver_team.h"
 #include "ai/search/split_point.h"
 
@@ -21,16 +23,23 @@ constexpr int kSplitEmpties = 15;
 constexpr int kWorst = -65;
 
 // From this many empty squares on, moves are also sorted by a shallow search
-// with the evaluation (1 ply, 2 from the second number on). Its score, in
+// with the evaluation (1 ply, 2 and 3 from the next numbers on). Its score, in
 // hundredths of a disc, joins the key divided by kSortDivisor, beside 16 for
 // each reply the opponent would have. Below 14 the evaluation costs more
 // time than the nodes it saves (docs/performance.md).
 constexpr int kSortBySearchEmpties = 14;
 constexpr int kDeeperSortEmpties = 18;
+constexpr int kThreePlySortEmpties = 20;
 constexpr int kSortDivisor = 16;
 constexpr int kBig = 1 << 24;
 // The depth of the search that guesses the score before the solve.
 constexpr int kGuessDepth = 4;
+// From this many empty squares at the root, selective passes come before
+// the exact solve, cutting where a shallow search lies this many sigmas of
+// its fitted line beyond the window, from this many empty squares on.
+constexpr int kSelectivePassEmpties = 22;
+constexpr int kSelectiveMinEmpties = 12;
+constexpr double kLevelSigmas[] = {1.5, 2.0};
 
 }  // namespace
 
@@ -118,6 +127,7 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
     SolveResult result;
     const int empties = CountBits(Empties(b));
     const uint64_t moves = LegalMoves(b.player, b.opponent);
+    level_ = kExactLevel;
     if (moves == 0) {
         result.score =
             LegalMoves(b.opponent, b.player) == 0 ? FinalScore(b) : -Score(Passed(b), -64, 64);
@@ -128,10 +138,34 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
     uint64_t flips[kMaxMoves];
     const int count = OrderMoves(b, moves, empties, kPass, squares, flips);
     result.move = squares[0];
-    // Null-window searches converge on the score from a guess; each proves
-    // less than a search with a wide window would.
     int guess = ShallowValue(b, kGuessDepth, -kBig, kBig) / kDiscValue;
     guess = guess < -64 ? -64 : guess > 64 ? 64 : guess;
+    // Searches that cut what a shallow search says is hopeless fill the
+    // table with good moves and guess the score: the exact one then needs
+    // far fewer nodes.
+    static_assert(sizeof kLevelSigmas / sizeof kLevelSigmas[0] == kExactLevel,
+                  "a sigma for each selective level");
+    const int firstLevel = empties >= kSelectivePassEmpties ? 0 : kExactLevel;
+    for (int level = firstLevel; level <= kExactLevel && !Stopped(); ++level) {
+        level_ = level;
+        if (team_ != nullptr) {
+            team_->SetLevel(level);
+        }
+        guess = SolveRoot(b, empties, squares, flips, count, guess, &result.move);
+    }
+    level_ = kExactLevel;
+    if (team_ != nullptr) {
+        team_->SetLevel(kExactLevel);
+    }
+    result.score = guess;
+    result.complete = !Stopped();
+    return result;
+}
+
+int EndgameSolver::SolveRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips,
+                             int count, int guess, int* move) {
+    // Null-window searches converge on the score from a guess; each proves
+    // less than a search with a wide window would.
     int lower = -64;
     int upper = 64;
     while (lower < upper && !Stopped()) {
@@ -159,7 +193,7 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
         guess = best;
         if (best >= beta) {
             lower = best;
-            result.move = bestMove;
+            *move = bestMove;
             // The move that proved the bound goes first next time.
             for (int i = 1; i < count && squares[0] != bestMove; ++i) {
                 std::swap(squares[i], squares[0]);
@@ -169,9 +203,7 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
             upper = best;
         }
     }
-    result.score = lower;
-    result.complete = !Stopped();
-    return result;
+    return lower;
 }
 
 int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
@@ -199,8 +231,10 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
         const uint64_t replies = LegalMoves(child.player, child.opponent);
         int key = -16 * (CountBits(replies) + CountBits(replies & kCorners));
         if (empties >= kSortBySearchEmpties) {
-            key -= ShallowValue(child, empties >= kDeeperSortEmpties ? 2 : 1, -kBig, kBig) /
-                   kSortDivisor;
+            const int depth = empties >= kThreePlySortEmpties ? 3
+                              : empties >= kDeeperSortEmpties ? 2
+                                                              : 1;
+            key -= ShallowValue(child, depth, -kBig, kBig) / kSortDivisor;
         }
         if (Bit(square) & kCorners) {
             key += 8;
@@ -241,13 +275,21 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     if (useTable) {
         TTEntry e;
         if (table_->Find(b, &e)) {
-            if (e.lower >= beta) {
-                return e.lower;
-            }
-            if (e.upper <= alpha) {
-                return e.upper;
+            if (Trusted(e)) {
+                if (e.lower >= beta) {
+                    return e.lower;
+                }
+                if (e.upper <= alpha) {
+                    return e.upper;
+                }
             }
             first = e.move;
+        }
+    }
+    if (level_ != kExactLevel && empties >= kSelectiveMinEmpties) {
+        int cut = 0;
+        if (ProbCut(b, empties, alpha, beta, &cut)) {
+            return cut;
         }
     }
     int squares[kMaxMoves];
@@ -263,7 +305,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             const int square = FirstSquare(m);
             TTEntry e;
             if (table_->Find(Play(b, square, Flips(square, b.player, b.opponent)), &e) &&
-                -e.upper >= beta) {
+                Trusted(e) && -e.upper >= beta) {
                 ++cuts;
                 cut = -e.upper;
             }
@@ -275,7 +317,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             count = OrderMoves(b, moves, empties, first, squares, flips);
             for (int i = 0; i < count; ++i) {
                 TTEntry e;
-                if (table_->Find(Play(b, squares[i], flips[i]), &e) && -e.upper >= beta) {
+                if (table_->Find(Play(b, squares[i], flips[i]), &e) && Trusted(e) &&
+                    -e.upper >= beta) {
                     return -e.upper;
                 }
             }
@@ -324,7 +367,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     if (useTable) {
         const int lower = best > originalAlpha ? best : -64;
         const int upper = best < beta ? best : 64;
-        table_->Store(b, empties, lower, upper, bestMove);
+        table_->Store(b, empties * kLevels + level_, lower, upper, bestMove);
     }
     return best;
 }
@@ -368,6 +411,7 @@ bool EndgameSolver::Split(const Bitboard& b, int empties, const int* squares, co
 }
 
 void EndgameSolver::SearchSplit(SplitPoint* split) {
+    level_ = team_->Level();
     SplitPoint* const outer = split_;
     split_ = split;
     Bitboard child;
@@ -381,4 +425,31 @@ void EndgameSolver::SearchSplit(SplitPoint* split) {
         split->Report(index, v);
     }
     split_ = outer;
+}
+
+bool EndgameSolver::ProbCut(const Bitboard& b, int empties, int alpha, int beta, int* value) const {
+    const ProbCutLine* line =
+        ProbCutEndLine(empties < kProbCutEndLastFitted ? empties : kProbCutEndLastFitted);
+    if (line == nullptr) {
+        return false;
+    }
+    const int shallow = ProbCutEndShallowDepth(empties);
+    const double margin = kLevelSigmas[level_] * line->sigma;
+    if (beta < 64) {
+        const int bound =
+            static_cast<int>(std::ceil((beta * kDiscValue + margin - line->b) / line->a));
+        if (ShallowValue(b, shallow, bound - 1, bound) >= bound) {
+            *value = beta;
+            return true;
+        }
+    }
+    if (alpha > -64) {
+        const int bound =
+            static_cast<int>(std::floor((alpha * kDiscValue - margin - line->b) / line->a));
+        if (ShallowValue(b, shallow, bound, bound + 1) <= bound) {
+            *value = alpha;
+            return true;
+        }
+    }
+    return false;
 }

@@ -50,6 +50,11 @@ class EndgameSolver {
     // Searches children of the split point until none is left to take.
     void SearchSplit(SplitPoint* split);
 
+    // How sure a search is: the levels below the last cut what a shallow
+    // search says lies beyond the window; the last is exact.
+    static constexpr int kLevels = 3;
+    static constexpr int kExactLevel = kLevels - 1;
+
   private:
     // A child with `empties` empty squares: the first of its node with the
     // whole window, a later one by a null window first. A child of a split
@@ -65,6 +70,15 @@ class EndgameSolver {
     // The preamble of a deep node: counts it and tells whether to stop.
     bool OutOfTime();
     int Deep(const Bitboard& b, int alpha, int beta, int empties);
+    // The null-window searches at the root at the current level, from the
+    // guess; the moves are reordered with the best first.
+    int SolveRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips, int count,
+                  int guess, int* move);
+    // Whether a shallow search puts the node's value beyond the window
+    // (then `value` is the bound it fails on).
+    bool ProbCut(const Bitboard& b, int empties, int alpha, int beta, int* value) const;
+    // An entry's bounds hold for this search when it was as sure.
+    bool Trusted(const TTEntry& e) const { return e.depth % kLevels >= level_; }
     int OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first, int* squares,
                    uint64_t* flips);
 
@@ -81,6 +95,7 @@ class EndgameSolver {
     bool aborted_ = false;
     SolverTeam* team_ = nullptr;
     int thread_ = 0;
+    int level_ = kExactLevel;
     SplitPoint* split_ = nullptr;  // the shared node this solver works for
 };
 

@@ -23,6 +23,9 @@ constexpr int kProbCutMaxDepth = 16;
 // line for each number of empty squares from the first to the last here.
 constexpr int kProbCutEndMinEmpties = 10;
 constexpr int kProbCutEndMaxEmpties = 30;
+// The most empty squares whose line is fitted: the solver's selective passes
+// use it above.
+constexpr int kProbCutEndLastFitted = 22;
 
 // The shallow depth paired with a deep one: about half of it, of the same
 // parity, since the evaluation leans one way after the own move and the

@@ -56,6 +56,10 @@ class SolverTeam {
         return abort_.load(std::memory_order_relaxed) || (chain != nullptr && chain->Stops());
     }
     void Abort() { abort_.store(true, std::memory_order_relaxed); }
+    // How sure the searches are in the pass the caller's solver is in
+    // (endgame_solver.h); set while no split point is open.
+    void SetLevel(int level) { level_.store(level, std::memory_order_relaxed); }
+    int Level() const { return level_.load(std::memory_order_relaxed); }
 
   private:
     static void Help(void* team, int helper);
@@ -83,6 +87,7 @@ class SolverTeam {
     std::atomic<uint64_t> helperNodes_{0};
     std::atomic<int> idle_{0};
     std::atomic<bool> abort_{false};
+    std::atomic<int> level_{EndgameSolver::kExactLevel};
     // Guards the list of split points and the waits; each split point
     // guards its own children.
     std::mutex mutex_;

@@ -54,7 +54,8 @@ void ExpectExact(ThreadPool* pool, const Bitboard& b, int expected, const std::s
     }
     const uint64_t flips = Flips(result.move, b.player, b.opponent);
     ASSERT_NE(flips, 0u) << what << ": " << result.move;
-    EndgameSolver alone(nullptr, &unlimited, BuiltinPatternWeights());
+    table.Clear();
+    EndgameSolver alone(&table, &unlimited, BuiltinPatternWeights());
     EXPECT_EQ(-alone.Score(Play(b, result.move, flips), -64, 64), expected) << what;
 }
 
@@ -88,6 +89,16 @@ TEST_F(SolverTeamTest, SolvesEighteenEmptiesOnAnyNumberOfThreads) {
         for (const auto& pool : pools_) {
             ExpectExact(pool.get(), Load(p.line), p.score, p.line);
         }
+    }
+}
+
+// From 22 empty squares on, selective passes come first; on this public
+// position they reach +2 and +2, so the exact pass must not take the bounds
+// they left in the table.
+TEST_F(SolverTeamTest, SelectivePassesLeaveTheScoreExact) {
+    const char* const line = "--OOO-------XX-OOOOOOXOO-OOOOXOOX-OOOXXO---OOXOO---OOOXO--OOOO-- X";
+    for (const auto& pool : pools_) {
+        ExpectExact(pool.get(), Load(line), 6, "the public position 42");
     }
 }
 
