@@ -5,13 +5,14 @@
 namespace {
 
 // The data word: lower and upper (16 bits each), depth and move (8 each),
-// the generation it was stored in (8), never 0, so that an empty word is of
-// no generation, and the cost (6).
+// the generation it was stored in (10), never 0, so that an empty word is
+// of no generation, and the cost (6).
 constexpr int kGenerationShift = 48;
-constexpr int kCostShift = 56;
+constexpr uint64_t kGenerationMask = 0x3FF;
+constexpr int kCostShift = 58;
 constexpr uint64_t kCostMask = 0x3F;
 
-uint64_t Pack(const TTEntry& e, uint8_t generation) {
+uint64_t Pack(const TTEntry& e, uint16_t generation) {
     return uint64_t{static_cast<uint16_t>(e.lower)} |
            uint64_t{static_cast<uint16_t>(e.upper)} << 16 | uint64_t{e.depth} << 32 |
            uint64_t{e.move} << 40 | uint64_t{generation} << kGenerationShift |
@@ -55,7 +56,7 @@ bool TranspositionTable::Allocate(int bits) {
 }
 
 void TranspositionTable::Clear() {
-    if (slots_ == nullptr || ++generation_ != 0) {
+    if (slots_ == nullptr || (++generation_ & kGenerationMask) != 0) {
         return;
     }
     for (size_t i = 0; i < kBucketEntries * (mask_ + 1); ++i) {
@@ -76,7 +77,7 @@ TranspositionTable::Slot* TranspositionTable::Bucket(const Bitboard& b) const {
 
 bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) const {
     const uint64_t data = slot.data.load(std::memory_order_relaxed);
-    if (((data >> kGenerationShift) & 0xFF) != generation_) {
+    if (((data >> kGenerationShift) & kGenerationMask) != generation_) {
         return false;
     }
     entry->player = slot.player.load(std::memory_order_relaxed) ^ data;

@@ -53,7 +53,7 @@ class TranspositionTable {
     // of memory.
     bool Allocate(int bits);
     bool IsAllocated() const { return slots_ != nullptr; }
-    // Empties the table by starting a new generation: a few hundred solves of
+    // Empties the table by starting a new generation: a thousand solves of
     // small positions cost no more than their own stores. Only when the
     // generations wrap around are the entries wiped. Not while a search runs.
     void Clear();
@@ -79,7 +79,7 @@ class TranspositionTable {
     Slot* storage_ = nullptr;  // as allocated
     Slot* slots_ = nullptr;    // from its first 32-byte boundary
     size_t mask_ = 0;
-    uint8_t generation_ = 1;
+    uint16_t generation_ = 1;  // 1 to 1023
 };
 
 #endif

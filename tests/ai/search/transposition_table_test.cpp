@@ -12,11 +12,11 @@ namespace {
 TEST(TranspositionTable, ForgetsEverythingAtEachClear) {
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(4));
-    // More clears than a generation counter of a byte has values: a stale
+    // More clears than the generation counter has values: a stale
     // entry must never come back, nor an entry never stored (all zero, like
     // the empty board's).
     const Bitboard empty;
-    for (int round = 0; round < 600; ++round) {
+    for (int round = 0; round < 2100; ++round) {
         const Bitboard b{uint64_t{1} << (round % 64), static_cast<uint64_t>(round) << 8};
         TTEntry e;
         ASSERT_FALSE(table.Find(b, &e)) << round;
