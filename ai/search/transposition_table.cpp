@@ -2,6 +2,10 @@
 
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 // The data word: lower and upper (16 bits each), depth and move (8 each),
@@ -32,6 +36,24 @@ bool Dearer(const TTEntry& a, const TTEntry& b) {
     return a.cost != b.cost ? a.cost > b.cost : a.depth > b.depth;
 }
 
+// Probes land anywhere in the table: in pages of 2 MB, where the system
+// has them, the processor finds the page of nearly every probe in its cache
+// of pages, instead of missing it as with 4 kB pages. Asked before the
+// pages are first touched, so that they are given large at once.
+void AdviseLargePages(void* start, size_t bytes) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    constexpr uintptr_t kLarge = uintptr_t{2} << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + kLarge - 1) & ~(kLarge - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(kLarge - 1);
+    if (from < to) {
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    }
+#else
+    (void)start;
+    (void)bytes;
+#endif
+}
+
 }  // namespace
 
 constexpr int TranspositionTable::kBucketEntries;
@@ -42,17 +64,23 @@ TranspositionTable::~TranspositionTable() {
 
 bool TranspositionTable::Allocate(int bits) {
     delete[] storage_;
-    const size_t count = size_t{1} << bits;
-    // A bucket from a 32-byte boundary spans two cache lines, never three;
-    // one of the first four entries (24 bytes each, 8-aligned) starts on one.
-    storage_ = new (std::nothrow) Slot[kBucketEntries * count + 3];
-    slots_ = storage_;
-    while (slots_ != nullptr && reinterpret_cast<uintptr_t>(slots_) % 32 != 0) {
-        ++slots_;
-    }
-    mask_ = storage_ != nullptr ? count - 1 : 0;
+    slots_ = nullptr;
+    mask_ = 0;
     generation_ = 1;
-    return storage_ != nullptr;
+    const size_t count = size_t{1} << bits;
+    const size_t entries = kBucketEntries * count;
+    // A bucket from a 32-byte boundary spans two cache lines, never three.
+    storage_ = new (std::nothrow) unsigned char[entries * sizeof(Slot) + 32];
+    if (storage_ == nullptr) {
+        return false;
+    }
+    AdviseLargePages(storage_, entries * sizeof(Slot) + 32);
+    slots_ = reinterpret_cast<Slot*>((reinterpret_cast<uintptr_t>(storage_) + 31) & ~uintptr_t{31});
+    for (size_t i = 0; i < entries; ++i) {
+        new (slots_ + i) Slot;
+    }
+    mask_ = count - 1;
+    return true;
 }
 
 void TranspositionTable::Clear() {

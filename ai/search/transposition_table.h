@@ -76,8 +76,8 @@ class TranspositionTable {
     bool Read(const Slot& slot, TTEntry* entry) const;
     void Write(Slot* slot, const TTEntry& entry) const;
 
-    Slot* storage_ = nullptr;  // as allocated
-    Slot* slots_ = nullptr;    // from its first 32-byte boundary
+    unsigned char* storage_ = nullptr;  // as allocated
+    Slot* slots_ = nullptr;             // from its first 32-byte boundary
     size_t mask_ = 0;
     uint16_t generation_ = 1;  // 1 to 1023
 };
