@@ -251,6 +251,7 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
 }
 
 int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
+    const uint64_t startNodes = nodes_;
     if (OutOfTime()) {
         return 0;
     }
@@ -367,7 +368,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     if (useTable) {
         const int lower = best > originalAlpha ? best : -64;
         const int upper = best < beta ? best : 64;
-        table_->Store(b, empties * kLevels + level_, lower, upper, bestMove);
+        table_->Store(b, empties * kLevels + level_, lower, upper, bestMove, nodes_ - startNodes);
     }
     return best;
 }

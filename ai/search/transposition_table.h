@@ -16,11 +16,17 @@ struct TTEntry {
     int16_t upper = 0;
     uint8_t depth = 0;
     uint8_t move = kPass;
+    // What the search cost: 1 + log2 of its nodes (2^k nodes give k + 1), at
+    // most 63; 0 when they were not counted.
+    uint8_t cost = 0;
     bool used = false;
 };
 
-// Two entries per bucket: the first keeps the deeper search, the second the
-// newest. Positions are compared whole, so a collision never lends a score.
+// Four entries a bucket, in two cache lines. A store takes its own
+// position's entry, else an empty one, else the one that cost least to
+// find, by the nodes its search took or, where nodes are not counted, by its
+// depth: what stays is what would cost most to search again. Positions are
+// compared whole, so a collision never lends a score.
 //
 // Several threads probe and store at once, without a lock. An entry is three
 // 64-bit words, each read and written as a relaxed atomic (a plain load or
@@ -29,43 +35,51 @@ struct TTEntry {
 // halves come back to the position asked for, so an entry torn by two stores
 // at once, its words from different writes, is a miss, unless the data of
 // the two writes agree: then what is read is what one of them wrote. A store
-// may overwrite another thread's newer entry, or merge bounds with an entry
-// that changes meanwhile: the table then only knows less, never something
-// false, since every entry it hands out is one that a search wrote whole.
+// writes only an entry it made whole, never a copy of one it read. It may
+// overwrite another thread's newer or dearer entry, or merge bounds with an
+// entry that changes meanwhile: the table then only knows less, never
+// something false, since every entry it hands out is one that a search
+// wrote whole.
 class TranspositionTable {
   public:
+    static constexpr int kBucketEntries = 4;
+
     TranspositionTable() = default;
     ~TranspositionTable();
     TranspositionTable(const TranspositionTable&) = delete;
     TranspositionTable& operator=(const TranspositionTable&) = delete;
 
-    // Room for 2^bits buckets; false (and no table) when out of memory.
+    // Room for 2^bits buckets (96 bytes each); false (and no table) when out
+    // of memory.
     bool Allocate(int bits);
-    bool IsAllocated() const { return buckets_ != nullptr; }
-    // Empties the table by starting a new generation: a few hundred solves of
+    bool IsAllocated() const { return slots_ != nullptr; }
+    // Empties the table by starting a new generation: a thousand solves of
     // small positions cost no more than their own stores. Only when the
     // generations wrap around are the entries wiped. Not while a search runs.
     void Clear();
 
     // False when the position is not in the table.
     bool Find(const Bitboard& b, TTEntry* entry) const;
-    void Store(const Bitboard& b, int depth, int lower, int upper, int move);
+    // `nodes`: what the search of the position took, 0 when not counted.
+    void Store(const Bitboard& b, int depth, int lower, int upper, int move, uint64_t nodes = 0);
 
   private:
     struct Slot {
         std::atomic<uint64_t> player{0};    // the side to move's discs ^ data
         std::atomic<uint64_t> opponent{0};  // the other side's discs ^ data
-        std::atomic<uint64_t> data{0};      // bounds, depth, move, generation; 0 when unused
+        std::atomic<uint64_t> data{0};      // bounds, depth, move, generation, cost; 0 when unused
     };
 
-    size_t Index(const Bitboard& b) const;
+    // The first of the position's bucket.
+    Slot* Bucket(const Bitboard& b) const;
     // An entry of another generation reads as empty.
     bool Read(const Slot& slot, TTEntry* entry) const;
     void Write(Slot* slot, const TTEntry& entry) const;
 
-    Slot* buckets_ = nullptr;
+    unsigned char* storage_ = nullptr;  // as allocated
+    Slot* slots_ = nullptr;             // from its first 32-byte boundary
     size_t mask_ = 0;
-    uint8_t generation_ = 1;
+    uint16_t generation_ = 1;  // 1 to 1023
 };
 
 #endif

@@ -14,17 +14,17 @@
 
 namespace {
 
-// 2^21 buckets of two entries: about 100 MB.
+// 2^21 buckets of four entries: 192 MB.
 constexpr int kTableBits = 21;
-constexpr int kFewestTableBits = 16;
+constexpr int kFewestTableBits = 15;
 
 // The table is cleared twice a line, and its pages are first touched on the
 // first: on a short clock that would take longer than the search itself
-// (about 30 ms for the whole table). Below two seconds, half the time is
-// half the table, down to 2^16 buckets (3 MB).
+// (about 30 ms for 100 MB). Below four seconds, half the time is half the
+// table, down to 2^15 buckets (3 MB): about 50 MB for each second.
 int TableBitsFor(double seconds) {
     int bits = kTableBits;
-    for (double full = 2; seconds > 0 && seconds < full && bits > kFewestTableBits; full /= 2) {
+    for (double full = 4; seconds > 0 && seconds < full && bits > kFewestTableBits; full /= 2) {
         --bits;
     }
     return bits;
