@@ -6,12 +6,21 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
     if (pool_ == nullptr || pool_->Helpers() == 0) {
         const SearchResult result = master.Run(b, maxDepth, clock);
         nodes_ = master.Nodes();
+        completed_ = master.Completed();
         return result;
     }
     board_ = b;
     maxDepth_ = maxDepth;
     clock_ = &clock;
     shared_.stop.store(false);
+    shared_.completed.store(0);
+    for (std::atomic<int>& count : shared_.searching) {
+        count.store(0);
+    }
+    shared_.threads = pool_->Helpers() + 1;
+    for (std::atomic<uint64_t>& slot : shared_.busy) {
+        slot.store(0);
+    }
     shared_.deepest = SearchResult();
     helperNodes_.store(0);
     master.Share(&shared_, 0);
@@ -20,6 +29,7 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
     shared_.stop.store(true);
     pool_->Wait();
     nodes_ = master.Nodes() + helperNodes_.load();
+    completed_ = shared_.deepest.depth;
     // A completed iteration beats one cut short at the same depth.
     if (shared_.deepest.depth > 0 && shared_.deepest.depth >= result.depth) {
         result = shared_.deepest;
