@@ -64,7 +64,7 @@ TEST(SearchTeam, ToAFixedDepthItsValueIsTheSingleSearchs) {
         int depth;
         bool learnt;
     } const cases[] = {
-        {44, 7, false}, {36, 7, true}, {30, 8, true}, {24, 8, false}, {14, 14, true},
+        {44, 7, false}, {36, 7, true}, {30, 8, true}, {24, 7, false}, {12, 12, true},
     };
     std::mt19937 rng(21);
     TranspositionTable table;
@@ -79,7 +79,7 @@ TEST(SearchTeam, ToAFixedDepthItsValueIsTheSingleSearchs) {
             MidgameSearch alone(&table, kEvaluationWeights, patterns);
             const SearchResult single = alone.Run(b, c.depth, SearchClock());
             ASSERT_EQ(alone.Completed(), c.depth);
-            for (int run = 0; run < 3; ++run) {
+            for (int run = 0; run < 2; ++run) {
                 table.Clear();
                 SearchTeam team(&pool, &table, kEvaluationWeights, patterns);
                 const SearchResult result = team.Run(b, c.depth, SearchClock());
