@@ -66,8 +66,9 @@ void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
 }
 
 // Busy positions are marked only this many plies above the leaves: below,
-// a subtree is over before another thread could take note of it.
-constexpr int kDeferDepth = 4;
+// a subtree is over before another thread gains by going elsewhere (4, 5,
+// 7 and 8 were slower to a fixed depth on 15 threads).
+constexpr int kDeferDepth = 6;
 
 uint64_t BusyKey(const Bitboard& b) {
     uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent * 0xC2B2AE3D27D4EB4Full;
