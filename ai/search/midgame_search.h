@@ -24,6 +24,7 @@ constexpr int kWinScore = 10000;
 // The deepest iteration a search may ask for, and one more.
 constexpr int kSearchDepths = 65;
 
+// 2^kBusyBits slots for the positions the threads of a team are on.
 constexpr int kBusyBits = 10;
 
 // What the threads searching one root share (search_team.h).
@@ -35,7 +36,7 @@ struct SharedSearch {
     std::atomic<int> completed{0};
     // How many are on each depth, for the spread of the next ones.
     std::atomic<int> searching[kSearchDepths] = {};
-    int threads = 1;
+    int threads = 1;  // of the team, the caller's own included
     // The positions some thread is searching now, each slot one position's
     // key (0: none): another thread that meets one of them as a later move
     // defers it, to search it last. A few hundred are busy at a time.
@@ -83,9 +84,10 @@ class MidgameSearch {
     // an iteration, the others on one as deep or shallower give theirs up:
     // the one that decides goes one ply deeper, the helpers spread over the
     // next plies, half of the threads one ply deeper, a quarter two, and so
-    // on, each beginning at its own root move. Past the time for a new
-    // iteration, one that gives up joins the deepest still searched. Each
-    // reports the iterations it completes, and all stop once one has
+    // on. Past the time for a new iteration, one that gives up joins the
+    // deepest still searched. At nodes some plies above the leaves, a later
+    // move that another thread is on waits until the others are searched.
+    // Each reports the iterations it completes, and all stop once one has
     // searched as deep as asked.
     void Share(SharedSearch* shared, int helper) {
         shared_ = shared;
