@@ -1,5 +1,14 @@
 #include "ai/search/search_team.h"
 
+namespace {
+
+// The helpers stop this share (1/n) of the budget before the caller, who
+// waits for the last of them: on a busy machine a helper may wait for a
+// core before it sees the stop.
+constexpr int64_t kHelpersEarlierShare = 32;
+
+}  // namespace
+
 SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
     MidgameSearch master(table_, weights_, patterns_);
     master.SetSelective(selective_);
@@ -11,7 +20,13 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
     }
     board_ = b;
     maxDepth_ = maxDepth;
-    clock_ = &clock;
+    if (clock.IsLimited()) {
+        const int64_t left = clock.BudgetMicros() - clock.BudgetMicros() / kHelpersEarlierShare -
+                             clock.ElapsedMicros();
+        helperClock_ = SearchClock(left > 1 ? left : 1);
+    } else {
+        helperClock_ = SearchClock();
+    }
     shared_.stop.store(false);
     shared_.completed.store(0);
     for (std::atomic<int>& count : shared_.searching) {
@@ -42,6 +57,6 @@ void SearchTeam::Help(void* team, int helper) {
     MidgameSearch search(self->table_, self->weights_, self->patterns_);
     search.SetSelective(self->selective_);
     search.Share(&self->shared_, helper + 1);
-    search.Run(self->board_, self->maxDepth_, *self->clock_);
+    search.Run(self->board_, self->maxDepth_, self->helperClock_);
     self->helperNodes_.fetch_add(search.Nodes());
 }

@@ -47,7 +47,7 @@ class SearchTeam {
     // What the helpers search, for the time of one Run.
     Bitboard board_;
     int maxDepth_ = 0;
-    const SearchClock* clock_ = nullptr;
+    SearchClock helperClock_;
     SharedSearch shared_;
     std::atomic<uint64_t> helperNodes_{0};
     uint64_t nodes_ = 0;
