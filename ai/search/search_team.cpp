@@ -5,7 +5,7 @@ namespace {
 // The helpers stop this share (1/n) of the budget before the caller, who
 // waits for the last of them: on a busy machine a helper may wait for a
 // core before it sees the stop.
-constexpr int64_t kHelpersEarlierShare = 32;
+constexpr int64_t kHelpersEarlierShare = 16;
 
 }  // namespace
 
