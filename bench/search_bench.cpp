@@ -227,6 +227,54 @@ BENCHMARK(BM_MidgameSecond)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// One move's middle game as the strongest level searches it, on one thread
+// and on one a core: the learnt evaluation, its cuts, its table of 2^16
+// buckets and its clock (a second, less the share it keeps back: a
+// sixteenth on one thread, a twelfth on several). The first argument picks
+// one of the positions of 30 and 40 empty squares above, the second the
+// threads. Reports the depth of the iteration that decided the move, the
+// deepest one any thread completed, and the nodes of all threads.
+void BM_MidgameTeamSecond(benchmark::State& state) {
+    const int position = static_cast<int>(state.range(0));
+    const Bitboard b = Load(kSecondPositions[1 + position / 4][position % 4]);
+    TranspositionTable table;
+    table.Allocate(16);
+    ThreadPool pool;
+    const int threads = pool.Start(static_cast<int>(state.range(1)) - 1) + 1;
+    const int64_t budget = 1000000;
+    const int64_t kept = budget / (threads > 1 ? 12 : 16);
+    uint64_t nodes = 0;
+    int64_t depths = 0;
+    int64_t completed = 0;
+    for (auto _ : state) {
+        table.Clear();
+        SearchTeam team(&pool, &table, kEvaluationWeights, BuiltinPatternWeights());
+        team.SetSelective(SelectiveSettings{1.5, 2.0});  // kStrongestSelective
+        const SearchResult r = team.Run(b, 60, SearchClock(budget - kept));
+        nodes += team.Nodes();
+        depths += r.depth;
+        completed += team.Completed();
+    }
+    ReportNodes(state, nodes);
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["threads"] = threads;
+    state.counters["depth"] = static_cast<double>(depths) / runs;
+    state.counters["completed"] = static_cast<double>(completed) / runs;
+}
+
+void TeamSecondArgs(benchmark::internal::Benchmark* b) {
+    for (int threads : {1, ThreadsWanted(0)}) {
+        for (int position = 0; position < 8; ++position) {
+            b->Args({position, threads});
+        }
+    }
+}
+BENCHMARK(BM_MidgameTeamSecond)
+    ->Apply(TeamSecondArgs)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

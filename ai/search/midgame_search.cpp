@@ -1,7 +1,7 @@
 #include "ai/search/midgame_search.h"
 
+#include <atomic>
 #include <cmath>
-#include <utility>
 
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
@@ -65,6 +65,52 @@ void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
     }
 }
 
+// Busy positions are marked only this many plies above the leaves: below,
+// a subtree is over before another thread gains by going elsewhere (4, 5,
+// 7 and 8 were slower to a fixed depth on 15 threads).
+constexpr int kDeferDepth = 6;
+
+uint64_t BusyKey(const Bitboard& b) {
+    uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 29;
+    return h | 1;  // never 0, the empty slot
+}
+
+std::atomic<uint64_t>& BusySlot(std::atomic<uint64_t>* busy, uint64_t key) {
+    return busy[key >> (64 - kBusyBits)];
+}
+
+bool IsBusy(std::atomic<uint64_t>* busy, const Bitboard& b) {
+    const uint64_t key = BusyKey(b);
+    return BusySlot(busy, key).load(std::memory_order_relaxed) == key;
+}
+
+// Marks a position busy for as long as it lives, unless the set is null. A
+// slot holds one position: a second thread's mark, or a colliding one,
+// replaces the first, and only the mark still there is taken away.
+class BusyMark {
+  public:
+    BusyMark(std::atomic<uint64_t>* busy, const Bitboard& b)
+        : slot_(busy != nullptr ? &BusySlot(busy, BusyKey(b)) : nullptr),
+          key_(busy != nullptr ? BusyKey(b) : 0) {
+        if (slot_ != nullptr) {
+            slot_->store(key_, std::memory_order_relaxed);
+        }
+    }
+    ~BusyMark() {
+        if (slot_ != nullptr) {
+            uint64_t mine = key_;
+            slot_->compare_exchange_strong(mine, 0, std::memory_order_relaxed);
+        }
+    }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+
+  private:
+    std::atomic<uint64_t>* slot_;
+    uint64_t key_;
+};
+
 int TerminalScore(const Bitboard& b) {
     const int diff = FinalScore(b);
     const int bonus = diff > 0 ? kWinScore : diff < 0 ? -kWinScore : 0;
@@ -110,11 +156,17 @@ int GreatestFinalBelow(int alpha) {
 
 }  // namespace
 
-// Counts the node; the team's stop is seen at the clock's interval too.
+// Counts the node; the team's stop, and another thread's completing the
+// iteration under way, are seen at the clock's interval too.
 bool MidgameSearch::OutOfTime() {
     if (!EnterNode(&nodes_, &aborted_, clock_) && shared_ != nullptr &&
-        (nodes_ % kClockInterval) == 0 && shared_->stop.load(std::memory_order_relaxed)) {
-        aborted_ = true;
+        (nodes_ % kClockInterval) == 0) {
+        if (shared_->stop.load(std::memory_order_relaxed)) {
+            aborted_ = true;
+        } else if (shared_->completed.load(std::memory_order_relaxed) >= iteration_) {
+            aborted_ = true;
+            overtaken_ = true;
+        }
     }
     return aborted_;
 }
@@ -122,6 +174,7 @@ bool MidgameSearch::OutOfTime() {
 SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
     clock_ = &clock;
     aborted_ = false;
+    completed_ = 0;
     SearchResult result;
     const uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {
@@ -129,7 +182,11 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
     }
     result.move = FirstSquare(moves);
     const int empties = PopCount(Empties(b));
-    for (int depth = firstDepth_; depth <= maxDepth; ++depth) {
+    if (shared_ != nullptr) {
+        RunShared(b, maxDepth < empties ? maxDepth : empties, clock, &result);
+        return result;
+    }
+    for (int depth = 1; depth <= maxDepth; ++depth) {
         int move = kPass;
         const int score = Root(b, depth, &move);
         if (move != kPass) {
@@ -138,8 +195,8 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
             result.score = score;
             result.depth = depth;
         }
-        if (shared_ != nullptr && !aborted_ && move != kPass) {
-            Report(result, depth >= maxDepth || depth >= empties);
+        if (!aborted_) {
+            completed_ = depth;
         }
         if (aborted_ || depth >= empties) {
             break;
@@ -152,10 +209,62 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
     return result;
 }
 
+void MidgameSearch::RunShared(const Bitboard& b, int last, const SearchClock& clock,
+                              SearchResult* result) {
+    for (int depth = NextDepth(last, clock); depth > 0; depth = NextDepth(last, clock)) {
+        iteration_ = depth;
+        overtaken_ = false;
+        shared_->searching[depth].fetch_add(1, std::memory_order_relaxed);
+        int move = kPass;
+        const int score = Root(b, depth, &move);
+        shared_->searching[depth].fetch_sub(1, std::memory_order_relaxed);
+        if (move != kPass && depth >= result->depth) {
+            result->move = move;
+            result->score = score;
+            result->depth = depth;
+        }
+        if (!aborted_) {
+            completed_ = depth;
+            Report(*result, depth >= last);
+        } else if (!overtaken_) {
+            return;
+        }
+        aborted_ = false;
+    }
+}
+
+int MidgameSearch::NextDepth(int last, const SearchClock& clock) const {
+    const int done = shared_->completed.load(std::memory_order_relaxed);
+    if (shared_->stop.load(std::memory_order_relaxed) || clock.Expired() || done >= last) {
+        return 0;
+    }
+    if (clock.IsLimited() &&
+        clock.ElapsedMicros() * 100 > clock.BudgetMicros() * kNextIterationPercent) {
+        for (int depth = last; depth > done; --depth) {
+            if (shared_->searching[depth].load(std::memory_order_relaxed) > 0) {
+                return depth;
+            }
+        }
+        return 0;
+    }
+    if (helper_ == 0) {
+        return done + 1;
+    }
+    int quota = shared_->threads;
+    for (int depth = done + 1; depth < last; ++depth) {
+        quota = (quota + 1) / 2;
+        if (shared_->searching[depth].load(std::memory_order_relaxed) < quota) {
+            return depth;
+        }
+    }
+    return last;
+}
+
 void MidgameSearch::Report(const SearchResult& result, bool last) {
     std::lock_guard<std::mutex> lock(shared_->mutex);
     if (result.depth > shared_->deepest.depth) {
         shared_->deepest = result;
+        shared_->completed.store(result.depth, std::memory_order_relaxed);
     }
     if (last) {
         shared_->stop.store(true, std::memory_order_relaxed);
@@ -173,13 +282,6 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     }
     MoveList list;
     OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, patterns_, &list);
-    if (helper_ > 0 && list.count > 1) {
-        // The helper's own first move, the others after it in their order.
-        for (int i = helper_ % list.count; i > 0; --i) {
-            std::swap(list.squares[i], list.squares[i - 1]);
-            std::swap(list.flips[i], list.flips[i - 1]);
-        }
-    }
     // With variety, a later move is searched against the best so far less
     // the margin, so that every move within it gets its exact value.
     const int margin = variety_.On() && helper_ == 0 ? variety_.margin : 0;
@@ -188,11 +290,22 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     int nearCount = 0;
     int alpha = -kInfinity;
     const int beta = kInfinity;
-    for (int i = 0; i < list.count; ++i) {
-        const Bitboard child = Play(b, list.squares[i], list.flips[i]);
-        const int floor = i == 0 ? alpha : alpha - margin;
+    // On a team, as at every node, moves another thread is on come last.
+    const bool defers = Defers(depth);
+    int deferred[kMaxMoves];
+    int deferredCount = 0;
+    for (int i = 0; i < list.count + deferredCount; ++i) {
+        const bool again = i >= list.count;
+        const int m = again ? deferred[i - list.count] : i;
+        const Bitboard child = Play(b, list.squares[m], list.flips[m]);
+        if (defers && !again && m > 0 && IsBusy(shared_->busy, child)) {
+            deferred[deferredCount++] = m;
+            continue;
+        }
+        const BusyMark mark(defers ? shared_->busy : nullptr, child);
+        const int floor = m == 0 ? alpha : alpha - margin;
         int v;
-        if (i == 0) {
+        if (m == 0) {
             v = -Negamax(child, depth - 1, -beta, -floor);
         } else {
             v = -Negamax(child, depth - 1, -floor - 1, -floor);
@@ -203,7 +316,7 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
                 v = -Negamax(child, depth - 1, -beta, -floor);
                 if (aborted_ && lower > alpha) {
                     alpha = lower;
-                    *bestMove = list.squares[i];
+                    *bestMove = list.squares[m];
                 }
             }
         }
@@ -211,12 +324,12 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
             break;
         }
         if (margin > 0 && v > floor) {
-            near[nearCount] = list.squares[i];
+            near[nearCount] = list.squares[m];
             nearScores[nearCount++] = v;
         }
         if (v > alpha) {
             alpha = v;
-            *bestMove = list.squares[i];
+            *bestMove = list.squares[m];
         }
     }
     if (margin > 0 && !aborted_) {
@@ -251,6 +364,10 @@ int MidgameSearch::SearchChild(const Bitboard& child, int depth, int alpha, int 
         return -Negamax(child, depth - 1, -beta, -alpha);
     }
     return v;
+}
+
+bool MidgameSearch::Defers(int depth) const {
+    return shared_ != nullptr && depth >= kDeferDepth;
 }
 
 int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
@@ -297,15 +414,27 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
     OrderMoves(b, moves, depth, first, weights_, patterns_, &list);
     int best = -kInfinity;
     int bestMove = list.squares[0];
-    for (int i = 0; i < list.count; ++i) {
-        const Bitboard child = Play(b, list.squares[i], list.flips[i]);
-        const int v = SearchChild(child, depth, alpha, beta, i == 0);
+    // On a team, later moves that another thread is searching wait for a
+    // second round, so that the threads spread over the siblings.
+    const bool defers = Defers(depth);
+    int deferred[kMaxMoves];
+    int deferredCount = 0;
+    for (int i = 0; i < list.count + deferredCount; ++i) {
+        const bool again = i >= list.count;
+        const int m = again ? deferred[i - list.count] : i;
+        const Bitboard child = Play(b, list.squares[m], list.flips[m]);
+        if (defers && !again && m > 0 && IsBusy(shared_->busy, child)) {
+            deferred[deferredCount++] = m;
+            continue;
+        }
+        const BusyMark mark(defers ? shared_->busy : nullptr, child);
+        const int v = SearchChild(child, depth, alpha, beta, m == 0);
         if (aborted_) {
             return 0;
         }
         if (v > best) {
             best = v;
-            bestMove = list.squares[i];
+            bestMove = list.squares[m];
             if (v > alpha) {
                 alpha = v;
                 if (alpha >= beta) {

@@ -21,10 +21,26 @@ struct SearchResult {
 // A finished game scores beyond every evaluation, by its disc difference.
 constexpr int kWinScore = 10000;
 
+// The deepest iteration a search may ask for, and one more.
+constexpr int kSearchDepths = 65;
+
+// 2^kBusyBits slots for the positions the threads of a team are on.
+constexpr int kBusyBits = 10;
+
 // What the threads searching one root share (search_team.h).
 struct SharedSearch {
     // Set when one of them has searched as deep as asked: the others stop.
     std::atomic<bool> stop{false};
+    // The deepest iteration any of them completed: whoever is still on one
+    // as shallow gives it up for a deeper one.
+    std::atomic<int> completed{0};
+    // How many are on each depth, for the spread of the next ones.
+    std::atomic<int> searching[kSearchDepths] = {};
+    int threads = 1;  // of the team, the caller's own included
+    // The positions some thread is searching now, each slot one position's
+    // key (0: none): another thread that meets one of them as a later move
+    // defers it, to search it last. A few hundred are busy at a time.
+    std::atomic<uint64_t> busy[size_t{1} << kBusyBits] = {};
     std::mutex mutex;
     SearchResult deepest;  // under the mutex: the deepest iteration completed
 };
@@ -54,6 +70,8 @@ class MidgameSearch {
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
 
     uint64_t Nodes() const { return nodes_; }
+    // The deepest iteration the last Run completed; 0 when none did.
+    int Completed() const { return completed_; }
 
     void SetSelective(const SelectiveSettings& selective) { selective_ = selective; }
 
@@ -62,14 +80,18 @@ class MidgameSearch {
     bool ClearlyBest(const Bitboard& b, int depth, int margin, int* move);
 
     // Makes this search one of several on the same root and table, the
-    // `helper`-th (0 for the one that decides): a helper deepens from 1 or
-    // 2 and begins at another root move, so that the threads go different
-    // ways. Each reports the iterations it completes, and all stop once one
-    // has searched as deep as asked.
+    // `helper`-th (0 for the one that decides). Once any of them completes
+    // an iteration, the others on one as deep or shallower give theirs up:
+    // the one that decides goes one ply deeper, the helpers spread over the
+    // next plies, half of the threads one ply deeper, a quarter two, and so
+    // on. Past the time for a new iteration, one that gives up joins the
+    // deepest still searched. At nodes some plies above the leaves, a later
+    // move that another thread is on waits until the others are searched.
+    // Each reports the iterations it completes, and all stop once one has
+    // searched as deep as asked.
     void Share(SharedSearch* shared, int helper) {
         shared_ = shared;
         helper_ = helper;
-        firstDepth_ = helper == 0 ? 1 : 1 + helper % 2;
     }
 
     // Draws the root's move among those of nearly equal value (see
@@ -90,6 +112,13 @@ class MidgameSearch {
     // generator.
     void DrawNearMove(const int* squares, const int* scores, int count, int floor, int* move);
     bool OutOfTime();
+    // Whether a node this many plies above the leaves defers the moves that
+    // other threads are on.
+    bool Defers(int depth) const;
+    // The deepening of one of several threads: Run's loop for a team.
+    void RunShared(const Bitboard& b, int last, const SearchClock& clock, SearchResult* result);
+    // The depth this thread searches next, up to `last`; 0 for none.
+    int NextDepth(int last, const SearchClock& clock) const;
     // A completed iteration, for the others; `last` when it was as deep as asked.
     void Report(const SearchResult& result, bool last);
 
@@ -98,10 +127,14 @@ class MidgameSearch {
     const PatternWeights* patterns_;
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
+    int completed_ = 0;
     bool aborted_ = false;
     SharedSearch* shared_ = nullptr;
     int helper_ = 0;
-    int firstDepth_ = 1;
+    // Of a team's search: the iteration under way, and whether another
+    // thread's completing one as deep is what stopped it.
+    int iteration_ = 0;
+    bool overtaken_ = false;
     RootVariety variety_;
     SelectiveSettings selective_;
 };

@@ -12,12 +12,14 @@
 #include "ai/search/transposition_table.h"
 
 // The middle-game search on several threads: the caller's search and one on
-// each helper of the pool search the same root on the same table, every
-// second helper a ply ahead, so that what they store sorts the moves and
-// cuts the trees of the others. The move is that of the deepest iteration
-// any of them completed, or the caller's when it got as deep; all stop with
-// the caller's, or when one has searched as deep as asked. Without helpers
-// the search is the single one's, node for node.
+// each helper of the pool search the same root on the same table, spread
+// over the next few plies (MidgameSearch::Share), so that what they store
+// sorts the moves and cuts the trees of the others, and each moves on as
+// soon as any of them has completed an iteration as deep as its own. The
+// move is that of the deepest iteration any of them completed, or the
+// caller's when it got as deep; all stop with the caller's, or when one has
+// searched as deep as asked. Without helpers the search is the single
+// one's, node for node.
 class SearchTeam {
   public:
     // The pool may be null or have no helpers; the table may be null.
@@ -31,6 +33,8 @@ class SearchTeam {
     void SetSelective(const SelectiveSettings& selective) { selective_ = selective; }
     // The nodes of the last search, all threads together.
     uint64_t Nodes() const { return nodes_; }
+    // The deepest iteration any thread completed in the last search.
+    int Completed() const { return completed_; }
 
   private:
     static void Help(void* team, int helper);
@@ -43,10 +47,11 @@ class SearchTeam {
     // What the helpers search, for the time of one Run.
     Bitboard board_;
     int maxDepth_ = 0;
-    const SearchClock* clock_ = nullptr;
+    SearchClock helperClock_;
     SharedSearch shared_;
     std::atomic<uint64_t> helperNodes_{0};
     uint64_t nodes_ = 0;
+    int completed_ = 0;
 };
 
 #endif

@@ -23,6 +23,9 @@ namespace {
 // search player's search has the rest, less a margin for a busy machine.
 constexpr int64_t kSolveShare = 2;
 constexpr int64_t kStopMarginShare = 32;
+// Multi-ProbCut's confidences, those of the strongest player
+// (kStrongestSelective).
+constexpr SelectiveSettings kToolSelective{1.5, 2.0};
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -95,7 +98,9 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
     }
     const int64_t left = budget - budget / kStopMarginShare - total.ElapsedMicros();
     const SearchClock searchClock(left > 0 ? left : 1);
-    SearchTeam search(pool, table);
+    // As the strongest player searches: the learnt evaluation and its cuts.
+    SearchTeam search(pool, table, kEvaluationWeights, BuiltinPatternWeights());
+    search.SetSelective(kToolSelective);
     // A side that must pass has no move to weigh: the estimate is that of
     // the position after the pass, seen from the other side.
     const bool passes = LegalMoves(b.player, b.opponent) == 0;

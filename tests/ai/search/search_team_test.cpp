@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "ai/search/pattern_weights.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
 
@@ -51,6 +52,66 @@ TEST(SearchTeam, WithHelpersItEndsWithALegalMove) {
         const SearchClock spent(1);
         const SearchResult hurried = team.Run(b, 60, spent);
         EXPECT_NE(Flips(hurried.move, b.player, b.opponent), 0u) << BoardText(&board);
+    }
+}
+
+// To a fixed depth without cuts, whichever thread completes the last
+// iteration, every bound in the table is one of that depth: the value is the
+// single search's, however the threads shared, deferred and gave up work.
+TEST(SearchTeam, ToAFixedDepthItsValueIsTheSingleSearchs) {
+    struct Case {
+        int empties;
+        int depth;
+        bool learnt;
+    } const cases[] = {
+        {44, 7, false}, {36, 7, true}, {30, 8, true}, {24, 7, false}, {12, 12, true},
+    };
+    std::mt19937 rng(21);
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(14));
+    for (int helpers : {1, 3}) {
+        ThreadPool pool;
+        ASSERT_GE(pool.Start(helpers), 1);
+        for (const Case& c : cases) {
+            const Bitboard b = RandomBitboard(&rng, c.empties);
+            const PatternWeights* patterns = c.learnt ? BuiltinPatternWeights() : nullptr;
+            table.Clear();
+            MidgameSearch alone(&table, kEvaluationWeights, patterns);
+            const SearchResult single = alone.Run(b, c.depth, SearchClock());
+            ASSERT_EQ(alone.Completed(), c.depth);
+            for (int run = 0; run < 2; ++run) {
+                table.Clear();
+                SearchTeam team(&pool, &table, kEvaluationWeights, patterns);
+                const SearchResult result = team.Run(b, c.depth, SearchClock());
+                EXPECT_EQ(result.score, single.score) << c.empties << " empties, run " << run;
+                EXPECT_EQ(result.depth, c.depth) << c.empties;
+                EXPECT_EQ(team.Completed(), c.depth) << c.empties;
+                EXPECT_NE(Flips(result.move, b.player, b.opponent), 0u) << c.empties;
+                EXPECT_GT(team.Nodes(), 0u);
+            }
+        }
+    }
+}
+
+// Against the clock, with the cuts as the strongest player has them: the
+// move is that of the deepest iteration any thread completed, or of a deeper
+// one cut short.
+TEST(SearchTeam, AgainstTheClockItDecidesByTheDeepestCompletedIteration) {
+    ThreadPool pool;
+    ASSERT_GE(pool.Start(3), 1);
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(14));
+    std::mt19937 rng(8);
+    for (int empties : {46, 34, 22}) {
+        const Bitboard b = RandomBitboard(&rng, empties);
+        table.Clear();
+        SearchTeam team(&pool, &table, kEvaluationWeights, BuiltinPatternWeights());
+        team.SetSelective(SelectiveSettings{1.5, 2.0});
+        const SearchResult result = team.Run(b, 60, SearchClock(30000));
+        EXPECT_NE(Flips(result.move, b.player, b.opponent), 0u) << empties;
+        EXPECT_GE(team.Completed(), 1) << empties;
+        EXPECT_LE(team.Completed(), empties);
+        EXPECT_GE(result.depth, team.Completed()) << empties;
     }
 }
 
