@@ -34,12 +34,14 @@ constexpr int kSortDivisor = 16;
 constexpr int kBig = 1 << 24;
 // The depth of the search that guesses the score before the solve.
 constexpr int kGuessDepth = 4;
-// From this many empty squares at the root, selective passes come before
+// From this many empty squares at the root, a selective pass comes before
 // the exact solve, cutting where a shallow search lies this many sigmas of
-// its fitted line beyond the window, from this many empty squares on.
+// its fitted line beyond the window, from this many empty squares on. A
+// second pass at 2 sigmas cost more than it saved on many threads
+// (docs/performance.md).
 constexpr int kSelectivePassEmpties = 22;
 constexpr int kSelectiveMinEmpties = 12;
-constexpr double kLevelSigmas[] = {1.5, 2.0};
+constexpr double kLevelSigmas[] = {1.5};
 
 }  // namespace
 

@@ -52,7 +52,7 @@ class EndgameSolver {
 
     // How sure a search is: the levels below the last cut what a shallow
     // search says lies beyond the window; the last is exact.
-    static constexpr int kLevels = 3;
+    static constexpr int kLevels = 2;
     static constexpr int kExactLevel = kLevels - 1;
 
   private:

@@ -92,9 +92,9 @@ TEST_F(SolverTeamTest, SolvesEighteenEmptiesOnAnyNumberOfThreads) {
     }
 }
 
-// From 22 empty squares on, selective passes come first; on this public
-// position they reach +2 and +2, so the exact pass must not take the bounds
-// they left in the table.
+// From 22 empty squares on, a selective pass comes first; on this public
+// position it reaches +2, so the exact pass must not take the bounds it left
+// in the table.
 TEST_F(SolverTeamTest, SelectivePassesLeaveTheScoreExact) {
     const char* const line = "--OOO-------XX-OOOOOOXOO-OOOOXOOX-OOOXXO---OOXOO---OOOXO--OOOO-- X";
     for (const auto& pool : pools_) {
