@@ -18,8 +18,10 @@ namespace {
 constexpr int kTableEmpties = 7;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
-// From this many on, a team of solvers shares the children after the first.
-constexpr int kSplitEmpties = 15;
+// From this many on, a team of solvers shares the children not yet searched,
+// after the first, whenever one of them is idle (docs/performance.md: from
+// 15, or after the first child only, the threads waited more).
+constexpr int kSplitEmpties = 17;
 constexpr int kWorst = -65;
 
 // From this many empty squares on, moves are also sorted by a shallow search
@@ -185,7 +187,7 @@ int EndgameSolver::SolveRoot(const Bitboard& b, int empties, int* squares, uint6
             }
             if (i == 0 && best < beta && team_ != nullptr && empties >= kSplitEmpties &&
                 count > 2 &&
-                Split(b, empties, squares, flips, count, beta - 1, beta, &best, &bestMove)) {
+                Split(b, empties, squares, flips, count, 1, beta - 1, beta, &best, &bestMove)) {
                 break;
             }
         }
@@ -359,8 +361,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             count = OrderMoves(b, moves, empties, first, squares, flips);
             ordered = true;
         }
-        if (i == 0 && team_ != nullptr && empties >= kSplitEmpties && count > 2 &&
-            Split(b, empties, squares, flips, count, alpha, beta, &best, &bestMove)) {
+        if (team_ != nullptr && empties >= kSplitEmpties && count - i > 2 &&
+            Split(b, empties, squares, flips, count, i + 1, alpha, beta, &best, &bestMove)) {
             if (Stopped()) {
                 return 0;
             }
@@ -397,11 +399,12 @@ int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, in
 }
 
 bool EndgameSolver::Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips,
-                          int count, int alpha, int beta, int* best, int* bestMove) {
+                          int count, int next, int alpha, int beta, int* best, int* bestMove) {
     if (!team_->HasIdle()) {
         return false;
     }
-    SplitPoint split(split_, b, empties, squares, flips, count, 1, alpha, beta, *best, *bestMove);
+    SplitPoint split(split_, b, empties, squares, flips, count, next, alpha, beta, *best,
+                     *bestMove);
     if (!team_->Open(&split)) {
         return false;
     }

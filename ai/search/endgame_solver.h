@@ -61,9 +61,9 @@ class EndgameSolver {
     // point searches again only above the bound its siblings share by then.
     int SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
                     const SplitPoint* shared = nullptr);
-    // Hands the children after the first to the team; false when it took none.
+    // Hands the children from `next` on to the team; false when it took none.
     bool Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips, int count,
-               int alpha, int beta, int* best, int* bestMove);
+               int next, int alpha, int beta, int* best, int* bestMove);
     // The clock ran out, or the team stops what this solver is working on.
     bool Stopped() const { return aborted_ || (team_ != nullptr && TeamStops()); }
     bool TeamStops() const;
