@@ -111,6 +111,42 @@ class BusyMark {
     uint64_t key_;
 };
 
+// Hands out a node's moves in their order; with a set of busy positions, a
+// later move whose position another thread is searching waits for a second
+// round, so that the threads spread over the siblings.
+class MoveWalk {
+  public:
+    MoveWalk(const MoveList& list, const Bitboard& b, std::atomic<uint64_t>* busy)
+        : list_(list), board_(b), busy_(busy) {}
+    MoveWalk(const MoveWalk&) = delete;
+    MoveWalk& operator=(const MoveWalk&) = delete;
+
+    // The next move's index in the list and its position; false when every
+    // move has been handed out.
+    bool Next(int* m, Bitboard* child) {
+        while (next_ < list_.count + deferredCount_) {
+            const bool again = next_ >= list_.count;
+            *m = again ? deferred_[next_ - list_.count] : next_;
+            ++next_;
+            *child = Play(board_, list_.squares[*m], list_.flips[*m]);
+            if (busy_ == nullptr || again || *m == 0 || !IsBusy(busy_, *child)) {
+                return true;
+            }
+            deferred_[deferredCount_++] = *m;
+        }
+        return false;
+    }
+    std::atomic<uint64_t>* Busy() const { return busy_; }
+
+  private:
+    const MoveList& list_;
+    const Bitboard board_;
+    std::atomic<uint64_t>* const busy_;
+    int next_ = 0;
+    int deferred_[kMaxMoves];
+    int deferredCount_ = 0;
+};
+
 int TerminalScore(const Bitboard& b) {
     const int diff = FinalScore(b);
     const int bonus = diff > 0 ? kWinScore : diff < 0 ? -kWinScore : 0;
@@ -291,18 +327,11 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     int alpha = -kInfinity;
     const int beta = kInfinity;
     // On a team, as at every node, moves another thread is on come last.
-    const bool defers = Defers(depth);
-    int deferred[kMaxMoves];
-    int deferredCount = 0;
-    for (int i = 0; i < list.count + deferredCount; ++i) {
-        const bool again = i >= list.count;
-        const int m = again ? deferred[i - list.count] : i;
-        const Bitboard child = Play(b, list.squares[m], list.flips[m]);
-        if (defers && !again && m > 0 && IsBusy(shared_->busy, child)) {
-            deferred[deferredCount++] = m;
-            continue;
-        }
-        const BusyMark mark(defers ? shared_->busy : nullptr, child);
+    MoveWalk walk(list, b, Defers(depth) ? shared_->busy : nullptr);
+    int m = 0;
+    Bitboard child;
+    while (walk.Next(&m, &child)) {
+        const BusyMark mark(walk.Busy(), child);
         const int floor = m == 0 ? alpha : alpha - margin;
         int v;
         if (m == 0) {
@@ -414,20 +443,12 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
     OrderMoves(b, moves, depth, first, weights_, patterns_, &list);
     int best = -kInfinity;
     int bestMove = list.squares[0];
-    // On a team, later moves that another thread is searching wait for a
-    // second round, so that the threads spread over the siblings.
-    const bool defers = Defers(depth);
-    int deferred[kMaxMoves];
-    int deferredCount = 0;
-    for (int i = 0; i < list.count + deferredCount; ++i) {
-        const bool again = i >= list.count;
-        const int m = again ? deferred[i - list.count] : i;
-        const Bitboard child = Play(b, list.squares[m], list.flips[m]);
-        if (defers && !again && m > 0 && IsBusy(shared_->busy, child)) {
-            deferred[deferredCount++] = m;
-            continue;
-        }
-        const BusyMark mark(defers ? shared_->busy : nullptr, child);
+    // On a team, later moves that another thread is searching come last.
+    MoveWalk walk(list, b, Defers(depth) ? shared_->busy : nullptr);
+    int m = 0;
+    Bitboard child;
+    while (walk.Next(&m, &child)) {
+        const BusyMark mark(walk.Busy(), child);
         const int v = SearchChild(child, depth, alpha, beta, m == 0);
         if (aborted_) {
             return 0;
