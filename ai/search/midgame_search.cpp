@@ -247,6 +247,7 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
 
 void MidgameSearch::RunShared(const Bitboard& b, int last, const SearchClock& clock,
                               SearchResult* result) {
+    iteration_ = 0;
     for (int depth = NextDepth(last, clock); depth > 0; depth = NextDepth(last, clock)) {
         iteration_ = depth;
         overtaken_ = false;
@@ -271,6 +272,11 @@ void MidgameSearch::RunShared(const Bitboard& b, int last, const SearchClock& cl
 
 int MidgameSearch::NextDepth(int last, const SearchClock& clock) const {
     const int done = shared_->completed.load(std::memory_order_relaxed);
+    // The caller searches the first ply whatever the clock says, as a lone
+    // search does: a thread that starts late still answers from a search.
+    if (helper_ == 0 && done == 0 && completed_ == 0 && iteration_ == 0) {
+        return 1;
+    }
     if (shared_->stop.load(std::memory_order_relaxed) || clock.Expired() || done >= last) {
         return 0;
     }

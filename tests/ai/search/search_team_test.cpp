@@ -115,4 +115,26 @@ TEST(SearchTeam, AgainstTheClockItDecidesByTheDeepestCompletedIteration) {
     }
 }
 
+// A clock already out when the search begins (a machine so busy that the
+// threads start late): like one thread, the team still searches its first
+// ply and answers with a legal move at depth 1, not with nothing.
+TEST(SearchTeam, AClockAlreadyOutStillGetsTheFirstPly) {
+    std::mt19937 rng(12);
+    const Bitboard b = RandomBitboard(&rng, 40);
+    TranspositionTable table;
+    ASSERT_TRUE(table.Allocate(12));
+    for (int helpers : {0, 3}) {
+        ThreadPool pool;
+        pool.Start(helpers);
+        table.Clear();
+        SearchTeam team(&pool, &table, kEvaluationWeights, BuiltinPatternWeights());
+        const SearchClock expired(1);
+        while (!expired.Expired()) {
+        }
+        const SearchResult result = team.Run(b, 20, expired);
+        EXPECT_EQ(result.depth, 1) << helpers << " helpers";
+        EXPECT_NE(LegalMoves(b.player, b.opponent) & Bit(result.move), 0u) << helpers;
+    }
+}
+
 }  // namespace
