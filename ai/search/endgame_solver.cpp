@@ -20,7 +20,7 @@ constexpr int kTableEmpties = 7;
 constexpr int kEnhancedCutEmpties = 12;
 // From this many on, a team of solvers shares the children not yet searched,
 // after the first, whenever one of them is idle (docs/performance.md: from
-// 15, or after the first child only, the threads waited more).
+// 15, or after the first child only, the solve was slower).
 constexpr int kSplitEmpties = 17;
 constexpr int kWorst = -65;
 
