@@ -19,9 +19,13 @@ constexpr int kTableEmpties = 7;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
 // From this many on, a team of solvers shares the children not yet searched,
-// after the first, whenever one of them is idle (docs/performance.md: from
-// 15, or after the first child only, the solve was slower).
-constexpr int kSplitEmpties = 17;
+// after the first, whenever one of them is idle (docs/performance.md: with
+// idle threads spinning, 15 beat 17; 14 and 16 were within the noise).
+constexpr int kSplitEmpties = 15;
+// In a selective pass, from this many on, even the first child is shared:
+// the pass's tree is narrow and cut early, so that waiting for the first
+// child left most threads idle, and what they search in vain costs little.
+constexpr int kEagerSplitEmpties = 19;
 constexpr int kWorst = -65;
 
 // From this many empty squares on, moves are also sorted by a shallow search
@@ -225,11 +229,17 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
     int keys[kMaxMoves];
     int count = 0;
     const uint64_t odd = OddRegions(Empties(b));
+    // The children are searched soon after: their entries are fetched while
+    // the order is worked out.
+    const bool prefetch = table_ != nullptr && empties > kTableEmpties;
     while (moves != 0) {
         const int square = FirstSquare(moves);
         moves &= moves - 1;
         const uint64_t f = Flips(square, b.player, b.opponent);
         const Bitboard child = Play(b, square, f);
+        if (prefetch) {
+            table_->Prefetch(child);
+        }
         // Fastest first: the fewer replies, the sooner a cut-off; corners
         // the opponent could take weigh double.
         const uint64_t replies = LegalMoves(child.player, child.opponent);
@@ -342,6 +352,20 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     }
     int best = kWorst;
     int bestMove = squares[0];
+    if (team_ != nullptr && level_ != kExactLevel && empties >= kEagerSplitEmpties &&
+        team_->HasIdle()) {
+        if (!ordered) {
+            count = OrderMoves(b, moves, empties, first, squares, flips);
+            ordered = true;
+        }
+        bestMove = squares[0];
+        if (count > 1 && Split(b, empties, squares, flips, count, 0, alpha, beta, &best, &bestMove)) {
+            if (Stopped()) {
+                return 0;
+            }
+            count = 0;  // every child was searched in the split
+        }
+    }
     for (int i = 0; i < count; ++i) {
         const int v = SearchChild(Play(b, squares[i], flips[i]), empties - 1, alpha, beta, i == 0);
         if (Stopped()) {

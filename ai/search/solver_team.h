@@ -18,7 +18,8 @@
 // The exact solve on several threads: the caller's solver and one on each
 // helper of the pool, sharing the table. A node with many empty squares
 // hands its later children to the helpers that are idle (young brothers
-// wait: the first child is searched alone, since it cuts off most often).
+// wait: the first child is searched alone, since it cuts off most often;
+// only the upper nodes of a selective pass share it too).
 // Every node still returns a true bound, so the score is the same for any
 // number of threads; the nodes and, among moves of equal score, the move may
 // differ. Without helpers the solve is the single solver's, node for node.
@@ -36,7 +37,7 @@ class SolverTeam {
     uint64_t Nodes() const { return nodes_; }
 
     // Counts how long each thread waits for work in the solves that follow:
-    // off by default, since it reads the clock at each wait.
+    // off by default.
     void CountIdle(bool on) { countIdle_ = on; }
     // The share of the last solve's time that thread `thread` spent waiting
     // (0 to 1); 0 when not counted.
@@ -64,8 +65,11 @@ class SolverTeam {
   private:
     static void Help(void* team, int helper);
     void HelpUntilDone(EndgameSolver* helper);
-    // Waits for a change under the lock; the time counts as idle when asked.
+    // Waits for a change under the lock, spinning a while before it sleeps;
+    // the time counts as idle when asked.
     void Wait(std::unique_lock<std::mutex>* lock, int thread);
+    // Under the lock: wakes the waiting threads.
+    void Changed();
     // The split point with work left and most empty squares, at or below
     // `within` when it is given. Under the lock.
     SplitPoint* FindWork(const SplitPoint* within) const;
@@ -92,10 +96,14 @@ class SolverTeam {
     // guards its own children.
     std::mutex mutex_;
     std::condition_variable changed_;
+    // Counts the changes, so that a spinning thread sees one without the
+    // lock; written under it.
+    std::atomic<uint64_t> changes_{0};
     // Under the lock:
     SplitPoint* active_[kMaxSplitPoints] = {};
     int activeCount_ = 0;
     bool done_ = false;
+    int sleepers_ = 0;  // threads asleep in changed_
 };
 
 #endif

@@ -126,6 +126,15 @@ void TranspositionTable::Write(Slot* slot, const TTEntry& entry) const {
     slot->data.store(data, std::memory_order_relaxed);
 }
 
+void TranspositionTable::Prefetch(const Bitboard& b) const {
+    if (slots_ == nullptr) {
+        return;
+    }
+    const char* bucket = reinterpret_cast<const char*>(Bucket(b));
+    __builtin_prefetch(bucket);
+    __builtin_prefetch(bucket + kBucketEntries * sizeof(Slot) - 1);
+}
+
 bool TranspositionTable::Find(const Bitboard& b, TTEntry* entry) const {
     if (slots_ == nullptr) {
         return false;

@@ -58,6 +58,9 @@ class TranspositionTable {
     // generations wrap around are the entries wiped. Not while a search runs.
     void Clear();
 
+    // Starts loading the position's bucket into the cache: a Find soon after
+    // then need not wait for memory.
+    void Prefetch(const Bitboard& b) const;
     // False when the position is not in the table.
     bool Find(const Bitboard& b, TTEntry* entry) const;
     // `nodes`: what the search of the position took, 0 when not counted.
