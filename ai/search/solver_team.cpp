@@ -34,8 +34,8 @@ SolveResult SolverTeam::Solve(const Bitboard& b, TranspositionTable* table,
     table_ = table;
     clock_ = clock;
     const auto start = std::chrono::steady_clock::now();
-    for (std::atomic<int64_t>& idle : idleNanos_) {
-        idle.store(0, std::memory_order_relaxed);
+    for (IdleCount& idle : idleNanos_) {
+        idle.nanos.store(0, std::memory_order_relaxed);
     }
     EndgameSolver master(table, clock, patterns_, weights_);
     const bool team = pool_ != nullptr && pool_->Helpers() > 0;
@@ -69,7 +69,7 @@ double SolverTeam::IdleShare(int thread) const {
     if (thread < 0 || thread >= threads_ || solveNanos_ <= 0) {
         return 0;
     }
-    return static_cast<double>(idleNanos_[thread].load(std::memory_order_relaxed)) /
+    return static_cast<double>(idleNanos_[thread].nanos.load(std::memory_order_relaxed)) /
            static_cast<double>(solveNanos_);
 }
 
@@ -98,7 +98,7 @@ void SolverTeam::Wait(std::unique_lock<std::mutex>* lock, int thread) {
         --sleepers_;
     }
     if (countIdle_) {
-        idleNanos_[thread].fetch_add(NanosSince(start), std::memory_order_relaxed);
+        idleNanos_[thread].nanos.fetch_add(NanosSince(start), std::memory_order_relaxed);
     }
 }
 

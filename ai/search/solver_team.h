@@ -87,18 +87,24 @@ class SolverTeam {
     int threads_ = 1;
     bool countIdle_ = false;
     int64_t solveNanos_ = 0;
-    std::atomic<int64_t> idleNanos_[kMaxThreads] = {};
+    // Each thread's own, on a line of its own.
+    struct alignas(kCacheLine) IdleCount {
+        std::atomic<int64_t> nanos{0};
+    };
+    IdleCount idleNanos_[kMaxThreads];
     std::atomic<uint64_t> helperNodes_{0};
-    std::atomic<int> idle_{0};
-    std::atomic<bool> abort_{false};
+    // Read at every node: apart from the counters that change at every
+    // hand-out.
+    alignas(kCacheLine) std::atomic<bool> abort_{false};
     std::atomic<int> level_{EndgameSolver::kExactLevel};
-    // Guards the list of split points and the waits; each split point
-    // guards its own children.
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    alignas(kCacheLine) std::atomic<int> idle_{0};
     // Counts the changes, so that a spinning thread sees one without the
     // lock; written under it.
-    std::atomic<uint64_t> changes_{0};
+    alignas(kCacheLine) std::atomic<uint64_t> changes_{0};
+    // Guards the list of split points and the waits; each split point
+    // guards its own children.
+    alignas(kCacheLine) std::mutex mutex_;
+    std::condition_variable changed_;
     // Under the lock:
     SplitPoint* active_[kMaxSplitPoints] = {};
     int activeCount_ = 0;

@@ -10,11 +10,11 @@ SplitPoint::SplitPoint(SplitPoint* parent, const Bitboard& board, int empties, c
       flips_(flips),
       count_(count),
       beta_(beta),
+      sharedAlpha_(alpha),
       next_(next),
       alpha_(alpha),
       best_(best),
       bestMove_(bestMove),
-      sharedAlpha_(alpha),
       open_(next < count) {}
 
 bool SplitPoint::Take(Bitboard* child, int* index, int* alpha) {
