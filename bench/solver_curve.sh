@@ -3,6 +3,10 @@
 # prints, per count, the time and nodes in all, nodes a second, the speed-up
 # over the first count and the threads' mean idle share; the solve tool's own
 # lines, per position, go to OUT/threads-N.txt. Take it on an idle machine.
+# On a virtual machine the host may run other guests on the same processors:
+# the last column is the share of processor time it took meanwhile (Linux
+# only), and a run where it is more than a few percent is slower than the
+# program made it.
 #
 # usage: bench/solver_curve.sh [SOLVE [FILE [OUT [THREADS...]]]]
 #   defaults: build/solve bench/ffo40-49.txt solver-curve 1 2 4 8 15
@@ -12,11 +16,18 @@ file=${2:-bench/ffo40-49.txt}
 out=${3:-solver-curve}
 [ $# -gt 3 ] && shift 3 || set -- 1 2 4 8 15
 mkdir -p "$out"
-printf '%-8s %10s %14s %10s %9s %7s\n' threads seconds nodes 'M nodes/s' speed-up idle
+# The processor time taken by the host, and all of it, in ticks so far.
+stolen() {
+    [ -r /proc/stat ] && awk '$1 == "cpu" { print $9, $2 + $3 + $4 + $5 + $6 + $7 + $8 + $9 }' /proc/stat ||
+        echo 0 0
+}
+printf '%-8s %10s %14s %10s %9s %7s %7s\n' threads seconds nodes 'M nodes/s' speed-up idle steal
 base=
 status=0
 for n in "$@"; do
+    before=$(stolen)
     "$solve" --idle --threads "$n" "$file" > "$out/threads-$n.txt" || status=1
+    steal=$(echo "$before" "$(stolen)" | awk '{ printf "%.0f%%", ($4 > $2 ? 100 * ($3 - $1) / ($4 - $2) : 0) }')
     line=$(awk -v base="$base" '
         { for (i = 1; i <= NF; ++i) {
               if ($(i + 1) == "nodes,") nodes += $i
@@ -43,6 +54,6 @@ for n in "$@"; do
          END { exit bad }' "$file" "$out/threads-$n.txt" >&2 || status=1
     set -- $line
     [ -z "$base" ] && base=$1
-    printf '%-8s %10s %14s %10s %9s %7s\n' "$n" "$1" "$2" "$3" "$4" "$5"
+    printf '%-8s %10s %14s %10s %9s %7s %7s\n' "$n" "$1" "$2" "$3" "$4" "$5" "$steal"
 done
 exit $status
