@@ -22,6 +22,10 @@ constexpr int kEnhancedCutEmpties = 12;
 // after the first, whenever one of them is idle (docs/performance.md: with
 // idle threads spinning, 15 beat 17; 14 and 16 were within the noise).
 constexpr int kSplitEmpties = 15;
+// While many threads wait, from this many on: the smaller shares cost more
+// to hand out, but less than waiting (40 to 49 on 15 threads: 5.4 s against
+// 5.8; from 9 or 10, 5.7 s).
+constexpr int kDeepSplitEmpties = 11;
 // In a selective pass, from this many on, even the first child is shared:
 // the pass's tree is narrow and cut early, so that waiting for the first
 // child left most threads idle, and what they search in vain costs little.
@@ -385,7 +389,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             count = OrderMoves(b, moves, empties, first, squares, flips);
             ordered = true;
         }
-        if (team_ != nullptr && empties >= kSplitEmpties && count - i > 2 &&
+        if (team_ != nullptr && count - i > 2 &&
+            (empties >= kSplitEmpties || (empties >= kDeepSplitEmpties && team_->ManyIdle())) &&
             Split(b, empties, squares, flips, count, i + 1, alpha, beta, &best, &bestMove)) {
             if (Stopped()) {
                 return 0;

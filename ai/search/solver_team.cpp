@@ -40,6 +40,7 @@ SolveResult SolverTeam::Solve(const Bitboard& b, TranspositionTable* table,
     EndgameSolver master(table, clock, patterns_, weights_);
     const bool team = pool_ != nullptr && pool_->Helpers() > 0;
     threads_ = team ? pool_->Helpers() + 1 : 1;
+    manyIdle_ = (2 * (threads_ - 1) + 4) / 5;
     if (!team) {
         const SolveResult result = master.Solve(b);
         nodes_ = master.Nodes();

@@ -46,6 +46,8 @@ class SolverTeam {
 
     // For the solvers of the team.
     bool HasIdle() const { return idle_.load(std::memory_order_relaxed) > 0; }
+    // Whether at least two fifths of the helpers wait for work.
+    bool ManyIdle() const { return idle_.load(std::memory_order_relaxed) >= manyIdle_; }
     // Offers the rest of `split`'s children to idle helpers; false, and
     // nothing offered, when no slot is left.
     bool Open(SplitPoint* split);
@@ -85,6 +87,7 @@ class SolverTeam {
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
     int threads_ = 1;
+    int manyIdle_ = 1;
     bool countIdle_ = false;
     int64_t solveNanos_ = 0;
     // Each thread's own, on a line of its own.
