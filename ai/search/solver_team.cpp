@@ -1,6 +1,7 @@
 #include "ai/search/solver_team.h"
 
 #include <chrono>
+#include <thread>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -87,8 +88,12 @@ void SolverTeam::Wait(std::unique_lock<std::mutex>* lock, int thread) {
     const uint64_t seen = changes_.load(std::memory_order_relaxed);
     lock->unlock();
     for (int spins = 1; changes_.load(std::memory_order_acquire) == seen; ++spins) {
-        if (spins % 64 == 0 && NanosSince(start) > kSpinNanos) {
-            break;
+        if (spins % 64 == 0) {
+            if (NanosSince(start) > kSpinNanos) {
+                break;
+            }
+            // On a busy machine the processor goes to whoever needs it.
+            std::this_thread::yield();
         }
         Pause();
     }
