@@ -363,7 +363,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             ordered = true;
         }
         bestMove = squares[0];
-        if (count > 1 && Split(b, empties, squares, flips, count, 0, alpha, beta, &best, &bestMove)) {
+        if (count > 1 &&
+            Split(b, empties, squares, flips, count, 0, alpha, beta, &best, &bestMove)) {
             if (Stopped()) {
                 return 0;
             }
