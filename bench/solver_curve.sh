@@ -6,11 +6,13 @@
 # On a virtual machine the host may run other guests on the same processors:
 # the last column is the share of processor time it took meanwhile (Linux
 # only), and a run where it is more than a few percent is slower than the
-# program made it.
+# program made it. With REPEAT=N in the environment, each count is solved N
+# times and the fastest run is kept, the one that others disturbed least.
 #
-# usage: bench/solver_curve.sh [SOLVE [FILE [OUT [THREADS...]]]]
+# usage: [REPEAT=N] bench/solver_curve.sh [SOLVE [FILE [OUT [THREADS...]]]]
 #   defaults: build/solve bench/ffo40-49.txt solver-curve 1 2 4 8 15
 set -eu
+repeat=${REPEAT:-1}
 solve=${1:-build/solve}
 file=${2:-bench/ffo40-49.txt}
 out=${3:-solver-curve}
@@ -24,10 +26,26 @@ stolen() {
 printf '%-8s %10s %14s %10s %9s %7s %7s\n' threads seconds nodes 'M nodes/s' speed-up idle steal
 base=
 status=0
+# The solve times of a run's lines, in all.
+seconds() {
+    awk '{ for (i = 1; i <= NF; ++i) if ($(i + 1) == "s,") s += $i } END { printf "%.3f", s }' "$1"
+}
 for n in "$@"; do
-    before=$(stolen)
-    "$solve" --idle --threads "$n" "$file" > "$out/threads-$n.txt" || status=1
-    steal=$(echo "$before" "$(stolen)" | awk '{ printf "%.0f%%", ($4 > $2 ? 100 * ($3 - $1) / ($4 - $2) : 0) }')
+    best=
+    r=0
+    while [ "$r" -lt "$repeat" ]; do
+        r=$((r + 1))
+        before=$(stolen)
+        "$solve" --idle --threads "$n" "$file" > "$out/run.txt" || status=1
+        taken=$(echo "$before" "$(stolen)" | awk '{ printf "%.0f%%", ($4 > $2 ? 100 * ($3 - $1) / ($4 - $2) : 0) }')
+        t=$(seconds "$out/run.txt")
+        if [ -z "$best" ] || awk -v a="$t" -v b="$best" 'BEGIN { exit !(a < b) }'; then
+            best=$t
+            steal=$taken
+            mv "$out/run.txt" "$out/threads-$n.txt"
+        fi
+    done
+    rm -f "$out/run.txt"
     line=$(awk -v base="$base" '
         { for (i = 1; i <= NF; ++i) {
               if ($(i + 1) == "nodes,") nodes += $i
