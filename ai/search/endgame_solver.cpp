@@ -64,6 +64,7 @@ int EndgameSolver::Evaluation(const Bitboard& b) const {
 }
 
 int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int beta) const {
+    ++shallowNodes_;
     if (depth == 0) {
         return Evaluation(b);
     }
@@ -122,7 +123,7 @@ int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int bet
 // stops too.
 bool EndgameSolver::OutOfTime() {
     const bool wasAborted = aborted_;
-    if (EnterNode(&nodes_, &aborted_, clock_) || (nodeLimit_ != 0 && nodes_ >= nodeLimit_)) {
+    if (EnterNode(&nodes_, &aborted_, clock_) || (nodeLimit_ != 0 && nodes_ + shallowNodes_ >= nodeLimit_)) {
         aborted_ = true;
         if (!wasAborted && team_ != nullptr) {
             team_->Abort();

@@ -34,7 +34,9 @@ class EndgameSolver {
     int Score(const Bitboard& b, int alpha, int beta);
 
     // Stops the solve, as the clock does, after about this many nodes (0: no
-    // limit): a budget that ends at the same place on every run.
+    // limit): a budget that ends at the same place on every run. The nodes of
+    // the shallow searches that order the moves and test the cuts count
+    // towards it, though not in Nodes().
     void LimitNodes(uint64_t nodes) { nodeLimit_ = nodes; }
 
     uint64_t Nodes() const { return nodes_; }
@@ -92,6 +94,7 @@ class EndgameSolver {
     EvaluationWeights weights_;
     uint64_t nodes_ = 0;
     uint64_t nodeLimit_ = 0;
+    mutable uint64_t shallowNodes_ = 0;
     bool aborted_ = false;
     SolverTeam* team_ = nullptr;
     int thread_ = 0;

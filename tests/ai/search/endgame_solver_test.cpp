@@ -5,6 +5,7 @@
 #include <random>
 
 #include "ai/search/pattern_weights.h"
+#include "ai/search/transposition_table.h"
 #include "ai/search_ai.h"
 #include "engine/move_record.h"
 #include "tests/ai/search/random_position.h"
@@ -189,6 +190,34 @@ TEST(EndgameSolver, StopsWhenTheClockRunsOut) {
     EXPECT_FALSE(result.complete);
     EXPECT_TRUE(solver.Aborted());
     EXPECT_LT(solver.Nodes(), 100000u);
+}
+
+// A budget of nodes also pays for the shallow searches that order the moves
+// and test the cuts: without them, a small budget let a big position run
+// thousands of those searches before its first deep node was counted.
+TEST(EndgameSolver, TheNodeBudgetCountsTheShallowSearches) {
+    std::mt19937 rng(5);
+    const Bitboard b = RandomBitboard(&rng, 30);
+    constexpr uint64_t kBudget = 2000;
+    uint64_t nodes[2] = {0, 0};
+    int moves[2] = {kPass, kPass};
+    for (int run = 0; run < 2; ++run) {
+        TranspositionTable table;
+        ASSERT_TRUE(table.Allocate(12));
+        EndgameSolver solver(&table, nullptr, BuiltinPatternWeights());
+        solver.LimitNodes(kBudget);
+        const SolveResult result = solver.Solve(b);
+        EXPECT_FALSE(result.complete);
+        EXPECT_TRUE(solver.Aborted());
+        // Some of the budget went to the shallow searches, which Nodes()
+        // leaves out.
+        EXPECT_LT(solver.Nodes(), kBudget);
+        nodes[run] = solver.Nodes();
+        moves[run] = result.move;
+    }
+    // It ends at the same place on every run.
+    EXPECT_EQ(nodes[0], nodes[1]);
+    EXPECT_EQ(moves[0], moves[1]);
 }
 
 }  // namespace
