@@ -123,7 +123,8 @@ int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int bet
 // stops too.
 bool EndgameSolver::OutOfTime() {
     const bool wasAborted = aborted_;
-    if (EnterNode(&nodes_, &aborted_, clock_) || (nodeLimit_ != 0 && nodes_ + shallowNodes_ >= nodeLimit_)) {
+    if (EnterNode(&nodes_, &aborted_, clock_) ||
+        (nodeLimit_ != 0 && nodes_ + shallowNodes_ >= nodeLimit_)) {
         aborted_ = true;
         if (!wasAborted && team_ != nullptr) {
             team_->Abort();
