@@ -1,6 +1,5 @@
 #include "ai/search/endgame_solver.h"
 
-#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -474,16 +473,14 @@ bool EndgameSolver::ProbCut(const Bitboard& b, int empties, int alpha, int beta,
     const int shallow = ProbCutEndShallowDepth(empties);
     const double margin = kLevelSigmas[level_] * line->sigma;
     if (beta < 64) {
-        const int bound =
-            static_cast<int>(std::ceil((beta * kDiscValue + margin - line->b) / line->a));
+        const int bound = ShallowBoundAbove(*line, beta * kDiscValue, margin);
         if (ShallowValue(b, shallow, bound - 1, bound) >= bound) {
             *value = beta;
             return true;
         }
     }
     if (alpha > -64) {
-        const int bound =
-            static_cast<int>(std::floor((alpha * kDiscValue - margin - line->b) / line->a));
+        const int bound = ShallowBoundBelow(*line, alpha * kDiscValue, margin);
         if (ShallowValue(b, shallow, bound, bound + 1) <= bound) {
             *value = alpha;
             return true;

@@ -1,7 +1,6 @@
 #include "ai/search/midgame_search.h"
 
 #include <atomic>
-#include <cmath>
 
 #include "ai/search/evaluation.h"
 #include "ai/search/move_order.h"
@@ -274,7 +273,7 @@ int MidgameSearch::NextDepth(int last, const SearchClock& clock) const {
     const int done = shared_->completed.load(std::memory_order_relaxed);
     // The caller searches the first ply whatever the clock says, as a lone
     // search does: a thread that starts late still answers from a search.
-    if (helper_ == 0 && done == 0 && completed_ == 0 && iteration_ == 0) {
+    if (helper_ == 0 && done == 0 && iteration_ == 0) {
         return 1;
     }
     if (shared_->stop.load(std::memory_order_relaxed) || clock.Expired() || done >= last) {
@@ -490,7 +489,7 @@ bool MidgameSearch::ProbCut(const Bitboard& b, int depth, int alpha, int beta, i
     const double margin = t * line->sigma;
     if (toEnd || beta < kCutBoundLimit) {
         const int target = toEnd ? LeastFinalReaching(beta) : beta;
-        const int bound = static_cast<int>(std::ceil((target + margin - line->b) / line->a));
+        const int bound = ShallowBoundAbove(*line, target, margin);
         if (bound < kCutBoundLimit) {
             const int v = Negamax(b, shallow, bound - 1, bound);
             if (aborted_ || v >= bound) {
@@ -501,7 +500,7 @@ bool MidgameSearch::ProbCut(const Bitboard& b, int depth, int alpha, int beta, i
     }
     if (toEnd || alpha > -kCutBoundLimit) {
         const int target = toEnd ? GreatestFinalBelow(alpha) : alpha;
-        const int bound = static_cast<int>(std::floor((target - margin - line->b) / line->a));
+        const int bound = ShallowBoundBelow(*line, target, margin);
         if (bound > -kCutBoundLimit) {
             const int v = Negamax(b, shallow, bound, bound + 1);
             if (aborted_ || v <= bound) {

@@ -1,5 +1,7 @@
 #include "ai/search/probcut.h"
 
+#include <cmath>
+
 namespace {
 
 const ProbCutLine* Fitted(const ProbCutLine& line) {
@@ -7,6 +9,14 @@ const ProbCutLine* Fitted(const ProbCutLine& line) {
 }
 
 }  // namespace
+
+int ShallowBoundAbove(const ProbCutLine& line, double deep, double margin) {
+    return static_cast<int>(std::ceil((deep + margin - line.b) / line.a));
+}
+
+int ShallowBoundBelow(const ProbCutLine& line, double deep, double margin) {
+    return static_cast<int>(std::floor((deep - margin - line.b) / line.a));
+}
 
 int ProbCutShallowDepth(int depth) {
     int shallow = depth / 2;

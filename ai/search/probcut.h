@@ -34,6 +34,11 @@ int ProbCutShallowDepth(int depth);
 // The shallow depth of a search to the end from `empties` empty squares.
 int ProbCutEndShallowDepth(int empties);
 
+// The shallow values that predict the deep one at least `margin` beyond
+// `deep` by the line: the least above it, and the greatest below it.
+int ShallowBoundAbove(const ProbCutLine& line, double deep, double margin);
+int ShallowBoundBelow(const ProbCutLine& line, double deep, double margin);
+
 // The fitted line, or null where there is none.
 const ProbCutLine* ProbCutMidgameLine(int empties, int depth);
 const ProbCutLine* ProbCutEndLine(int empties);
