@@ -17,11 +17,13 @@ namespace {
 constexpr int kTableEmpties = 7;
 // From this many on, the children are looked up before any is searched.
 constexpr int kEnhancedCutEmpties = 12;
-// From this many on, a team of solvers shares the children not yet searched,
-// after the first, whenever one of them is idle (docs/performance.md: with
-// idle threads spinning, 15 beat 17; 14 and 16 were within the noise).
-constexpr int kSplitEmpties = 15;
-// While many threads wait, from this many on: the smaller shares cost more
+// From this many on, a node of a team offers its children not yet searched,
+// after the first, even while no helper waits: a helper that runs out of
+// work later joins it at once, instead of waiting for some node to split
+// (docs/performance.md: on 15 threads the helpers then wait about 5 % of the
+// exact solve, not 7 to 11 %; from 12 or 14 it was no faster).
+constexpr int kSplitEmpties = 13;
+// While many helpers wait, from this many on: the smaller shares cost more
 // to hand out, but less than waiting (40 to 49 on 15 threads: 5.4 s against
 // 5.8; from 9 or 10, 5.7 s).
 constexpr int kDeepSplitEmpties = 11;
@@ -431,7 +433,7 @@ int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, in
 
 bool EndgameSolver::Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips,
                           int count, int next, int alpha, int beta, int* best, int* bestMove) {
-    if (!team_->HasIdle()) {
+    if (empties < kSplitEmpties && !team_->HasIdle()) {
         return false;
     }
     SplitPoint split(split_, b, empties, squares, flips, count, next, alpha, beta, *best,

@@ -63,7 +63,7 @@ class EndgameSolver {
     // point searches again only above the bound its siblings share by then.
     int SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
                     const SplitPoint* shared = nullptr);
-    // Hands the children from `next` on to the team; false when it took none.
+    // Offers the children from `next` on to the team; false when it took none.
     bool Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips, int count,
                int next, int alpha, int beta, int* best, int* bestMove);
     // The clock ran out, or the team stops what this solver is working on.

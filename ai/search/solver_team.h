@@ -17,9 +17,10 @@
 
 // The exact solve on several threads: the caller's solver and one on each
 // helper of the pool, sharing the table. A node with many empty squares
-// hands its later children to the helpers that are idle (young brothers
-// wait: the first child is searched alone, since it cuts off most often;
-// only the upper nodes of a selective pass share it too).
+// offers its later children to the helpers, who join it whenever they run
+// out of work (young brothers wait: the first child is searched alone,
+// since it cuts off most often; only the upper nodes of a selective pass
+// share it too).
 // Every node still returns a true bound, so the score is the same for any
 // number of threads; the nodes and, among moves of equal score, the move may
 // differ. Without helpers the solve is the single solver's, node for node.
