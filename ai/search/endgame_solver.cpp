@@ -27,9 +27,11 @@ constexpr int kSplitEmpties = 13;
 // to hand out, but less than waiting (40 to 49 on 15 threads: 5.4 s against
 // 5.8; from 9 or 10, 5.7 s).
 constexpr int kDeepSplitEmpties = 11;
-// In a selective pass, from this many on, even the first child is shared:
-// the pass's tree is narrow and cut early, so that waiting for the first
-// child left most threads idle, and what they search in vain costs little.
+// In a selective pass, from this many on, even the first child is shared
+// unless the node cut off in an earlier search: the pass's tree is narrow
+// and cut early, so that waiting for the first child left most threads
+// idle (without that exception, the pass on 15 threads searched a third
+// more nodes).
 constexpr int kEagerSplitEmpties = 19;
 constexpr int kWorst = -65;
 
@@ -293,10 +295,12 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     }
     const int originalAlpha = alpha;
     int first = kPass;
+    bool cutBefore = false;  // an earlier search proved a lower bound
     const bool useTable = empties >= kTableEmpties && table_ != nullptr;
     if (useTable) {
         TTEntry e;
         if (table_->Find(b, &e)) {
+            cutBefore = e.lower > -64;
             if (Trusted(e)) {
                 if (e.lower >= beta) {
                     return e.lower;
@@ -359,8 +363,10 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     }
     int best = kWorst;
     int bestMove = squares[0];
+    // A node that cut off before most likely cuts off on its first child
+    // again: sharing the others would be work in vain.
     if (team_ != nullptr && level_ != kExactLevel && empties >= kEagerSplitEmpties &&
-        team_->HasIdle()) {
+        !cutBefore && team_->HasIdle()) {
         if (!ordered) {
             count = OrderMoves(b, moves, empties, first, squares, flips);
             ordered = true;
