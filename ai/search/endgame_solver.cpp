@@ -1,5 +1,6 @@
 #include "ai/search/endgame_solver.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -182,11 +183,22 @@ SolveResult EndgameSolver::Solve(const Bitboard& b) {
 int EndgameSolver::SolveRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips,
                              int count, int guess, int* move) {
     // Null-window searches converge on the score from a guess; each proves
-    // less than a search with a wide window would.
+    // less than a search with a wide window would. The exact solve steps by
+    // one. A selective pass only guesses, and on many threads each of its
+    // steps costs more in waiting than in nodes: its steps double while they
+    // fail on one side, and halve the gap once both sides are known (40 to
+    // 49: 52 steps instead of 62).
     int lower = -64;
     int upper = 64;
+    int step = 1;
+    int side = 0;  // 1 when the last step failed high, -1 when it failed low
     while (lower < upper && !Stopped()) {
-        const int beta = guess == lower ? guess + 1 : guess;
+        int beta = guess == lower ? guess + 1 : guess;
+        if (level_ != kExactLevel && side != 0) {
+            beta = lower > -64 && upper < 64 ? (lower + upper + 1) / 2
+                   : side > 0                ? std::min(lower + step, upper)
+                                             : std::max(upper - step + 1, lower + 1);
+        }
         int best = kWorst;
         int bestMove = squares[0];
         for (int i = 0; i < count && best < beta; ++i) {
@@ -208,6 +220,9 @@ int EndgameSolver::SolveRoot(const Bitboard& b, int empties, int* squares, uint6
             break;
         }
         guess = best;
+        const int failed = best >= beta ? 1 : -1;
+        step = failed == side ? 2 * step : 1;
+        side = failed;
         if (best >= beta) {
             lower = best;
             *move = bestMove;
@@ -365,8 +380,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     int bestMove = squares[0];
     // A node that cut off before most likely cuts off on its first child
     // again: sharing the others would be work in vain.
-    if (team_ != nullptr && level_ != kExactLevel && empties >= kEagerSplitEmpties &&
-        !cutBefore && team_->HasIdle()) {
+    if (team_ != nullptr && level_ != kExactLevel && empties >= kEagerSplitEmpties && !cutBefore &&
+        team_->HasIdle()) {
         if (!ordered) {
             count = OrderMoves(b, moves, empties, first, squares, flips);
             ordered = true;
