@@ -21,8 +21,8 @@ constexpr int kEnhancedCutEmpties = 12;
 // From this many on, a node of a team offers its children not yet searched,
 // after the first, even while no helper waits: a helper that runs out of
 // work later joins it at once, instead of waiting for some node to split
-// (docs/performance.md: on 15 threads the helpers then wait about 5 % of the
-// exact solve, not 7 to 11 %; from 12 or 14 it was no faster).
+// (docs/performance.md: on 15 threads, the threads then waited 2 to 5 % of
+// the exact solve's time instead of 8 to 11 %; from 12 or 14, no faster).
 constexpr int kSplitEmpties = 13;
 // While many helpers wait, from this many on: the smaller shares cost more
 // to hand out, but less than waiting (40 to 49 on 15 threads: 5.4 s against
