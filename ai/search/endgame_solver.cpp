@@ -454,9 +454,6 @@ int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, in
 
 bool EndgameSolver::Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips,
                           int count, int next, int alpha, int beta, int* best, int* bestMove) {
-    if (empties < kSplitEmpties && !team_->HasIdle()) {
-        return false;
-    }
     SplitPoint split(split_, b, empties, squares, flips, count, next, alpha, beta, *best,
                      *bestMove);
     if (!team_->Open(&split)) {

@@ -64,6 +64,7 @@ class EndgameSolver {
     int SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
                     const SplitPoint* shared = nullptr);
     // Offers the children from `next` on to the team; false when it took none.
+    // Whether that pays (empty squares, idle helpers) is the caller's choice.
     bool Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips, int count,
                int next, int alpha, int beta, int* best, int* bestMove);
     // The clock ran out, or the team stops what this solver is working on.
