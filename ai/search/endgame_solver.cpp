@@ -10,6 +10,7 @@
 #include "ai/search/probcut.h"
 #include "ai/search/solver_team.h"
 #include "ai/search/split_point.h"
+#include "ai/search/thread_table.h"
 
 namespace {
 
@@ -61,7 +62,20 @@ constexpr double kLevelSigmas[] = {1.5};
 
 EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock,
                              const PatternWeights* patterns, const EvaluationWeights& weights)
-    : table_(table), clock_(clock), patterns_(patterns), weights_(weights) {}
+    : table_(table),
+      threadTable_(table != nullptr ? ThreadTable() : nullptr),
+      clock_(clock),
+      patterns_(patterns),
+      weights_(weights) {
+    // What an earlier solve on this thread left would only take room.
+    if (threadTable_ != nullptr) {
+        threadTable_->Clear();
+    }
+}
+
+TranspositionTable* EndgameSolver::TableFor(int empties) const {
+    return empties < kThreadTableEmpties && threadTable_ != nullptr ? threadTable_ : table_;
+}
 
 int EndgameSolver::Evaluation(const Bitboard& b) const {
     return patterns_ != nullptr ? EvaluatePatterns(b, *patterns_) : Evaluate(b, weights_);
@@ -262,7 +276,7 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
         const uint64_t f = Flips(square, b.player, b.opponent);
         const Bitboard child = Play(b, square, f);
         if (prefetch) {
-            table_->Prefetch(child);
+            TableFor(empties - 1)->Prefetch(child);
         }
         // Fastest first: the fewer replies, the sooner a cut-off; corners
         // the opponent could take weigh double.
@@ -314,7 +328,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     const bool useTable = empties >= kTableEmpties && table_ != nullptr;
     if (useTable) {
         TTEntry e;
-        if (table_->Find(b, &e)) {
+        if (TableFor(empties)->Find(b, &e)) {
             cutBefore = e.lower > -64;
             if (Trusted(e)) {
                 if (e.lower >= beta) {
@@ -345,7 +359,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
         for (uint64_t m = moves; m != 0; m &= m - 1) {
             const int square = FirstSquare(m);
             TTEntry e;
-            if (table_->Find(Play(b, square, Flips(square, b.player, b.opponent)), &e) &&
+            if (TableFor(empties - 1)
+                    ->Find(Play(b, square, Flips(square, b.player, b.opponent)), &e) &&
                 Trusted(e) && -e.upper >= beta) {
                 ++cuts;
                 cut = -e.upper;
@@ -358,7 +373,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             count = OrderMoves(b, moves, empties, first, squares, flips);
             for (int i = 0; i < count; ++i) {
                 TTEntry e;
-                if (table_->Find(Play(b, squares[i], flips[i]), &e) && Trusted(e) &&
+                if (TableFor(empties - 1)->Find(Play(b, squares[i], flips[i]), &e) && Trusted(e) &&
                     -e.upper >= beta) {
                     return -e.upper;
                 }
@@ -426,7 +441,8 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
     if (useTable) {
         const int lower = best > originalAlpha ? best : -64;
         const int upper = best < beta ? best : 64;
-        table_->Store(b, empties * kLevels + level_, lower, upper, bestMove, nodes_ - startNodes);
+        TableFor(empties)->Store(b, empties * kLevels + level_, lower, upper, bestMove,
+                                 nodes_ - startNodes);
     }
     return best;
 }

@@ -21,9 +21,11 @@ struct SolveResult {
 // The exact solve: the final disc difference with perfect play by both sides.
 class EndgameSolver {
   public:
-    // The table may be null or empty; the solve is then only slower. The
-    // moves are ordered by the pattern weights, or without them by the
-    // hand-set weights; the score is exact either way.
+    // The table may be null or empty; the solve is then only slower. With a
+    // table, the positions nearest the end go into the thread's own
+    // (thread_table.h) instead, which the solver empties first. The moves
+    // are ordered by the pattern weights, or without them by the hand-set
+    // weights; the score is exact either way.
     EndgameSolver(TranspositionTable* table, const SearchClock* clock,
                   const PatternWeights* patterns,
                   const EvaluationWeights& weights = kEvaluationWeights);
@@ -82,6 +84,8 @@ class EndgameSolver {
     bool ProbCut(const Bitboard& b, int empties, int alpha, int beta, int* value) const;
     // An entry's bounds hold for this search when it was as sure.
     bool Trusted(const TTEntry& e) const { return e.depth % kLevels >= level_; }
+    // The table for positions with this many empty squares.
+    TranspositionTable* TableFor(int empties) const;
     int OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first, int* squares,
                    uint64_t* flips);
 
@@ -90,6 +94,7 @@ class EndgameSolver {
     int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) const;
 
     TranspositionTable* table_;
+    TranspositionTable* threadTable_;
     const SearchClock* clock_;
     const PatternWeights* patterns_;
     EvaluationWeights weights_;

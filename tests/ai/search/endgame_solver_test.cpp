@@ -5,6 +5,7 @@
 #include <random>
 
 #include "ai/search/pattern_weights.h"
+#include "ai/search/thread_table.h"
 #include "ai/search/transposition_table.h"
 #include "ai/search_ai.h"
 #include "engine/move_record.h"
@@ -178,6 +179,40 @@ TEST(EndgameSolver, BothFormsSolveNodeForNode) {
         EXPECT_EQ(results[0].score, results[1].score) << empties;
         EXPECT_EQ(results[0].move, results[1].move) << empties;
         EXPECT_EQ(nodes[0], nodes[1]) << empties;
+    }
+}
+
+// The positions near the end go into the thread's own table, the others
+// into the shared one, and each is looked up where it was stored: followed
+// down the best line by the moves the entries keep, every position is in
+// its own table and not in the other.
+TEST(EndgameSolver, KeepsThePositionsNearTheEndInTheThreadsOwnTable) {
+    std::mt19937 rng(11);
+    for (int run = 0; run < 3; ++run) {
+        const Bitboard root = RandomBitboard(&rng, kThreadTableEmpties + 2);
+        TranspositionTable shared;
+        ASSERT_TRUE(shared.Allocate(16));
+        const SearchClock unlimited;
+        EndgameSolver solver(&shared, &unlimited, BuiltinPatternWeights());
+        const SolveResult result = solver.Solve(root);
+        ASSERT_TRUE(result.complete);
+        ASSERT_NE(result.move, kPass);
+        TranspositionTable* own = ThreadTable();
+        ASSERT_NE(own, nullptr);
+        Bitboard b = Play(root, result.move, Flips(result.move, root.player, root.opponent));
+        for (int empties = kThreadTableEmpties + 1; empties >= kThreadTableEmpties - 2; --empties) {
+            if (LegalMoves(b.player, b.opponent) == 0) {
+                b = Passed(b);
+            }
+            const bool nearEnd = empties < kThreadTableEmpties;
+            TTEntry entry;
+            EXPECT_FALSE((nearEnd ? &shared : own)->Find(b, &entry)) << run << ", " << empties;
+            ASSERT_TRUE((nearEnd ? own : &shared)->Find(b, &entry)) << run << ", " << empties;
+            if (entry.move == kPass || LegalMoves(b.player, b.opponent) == 0) {
+                break;  // the game ended
+            }
+            b = Play(b, entry.move, Flips(entry.move, b.player, b.opponent));
+        }
     }
 }
 
