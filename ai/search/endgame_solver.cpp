@@ -356,12 +356,19 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
         // only when there are several.
         int cuts = 0;
         int cut = 0;
+        // Every child's entry is fetched at once: one after another, each
+        // lookup would wait for memory alone.
+        Bitboard children[kMaxMoves];
+        int childCount = 0;
+        TranspositionTable* const childTable = TableFor(empties - 1);
         for (uint64_t m = moves; m != 0; m &= m - 1) {
             const int square = FirstSquare(m);
+            children[childCount] = Play(b, square, Flips(square, b.player, b.opponent));
+            childTable->Prefetch(children[childCount++]);
+        }
+        for (int i = 0; i < childCount; ++i) {
             TTEntry e;
-            if (TableFor(empties - 1)
-                    ->Find(Play(b, square, Flips(square, b.player, b.opponent)), &e) &&
-                Trusted(e) && -e.upper >= beta) {
+            if (childTable->Find(children[i], &e) && Trusted(e) && -e.upper >= beta) {
                 ++cuts;
                 cut = -e.upper;
             }
