@@ -269,14 +269,15 @@ int EndgameSolver::OrderMoves(const Bitboard& b, uint64_t moves, int empties, in
     const uint64_t odd = OddRegions(Empties(b));
     // The children are searched soon after: their entries are fetched while
     // the order is worked out.
-    const bool prefetch = table_ != nullptr && empties > kTableEmpties;
+    TranspositionTable* const childTable =
+        table_ != nullptr && empties > kTableEmpties ? TableFor(empties - 1) : nullptr;
     while (moves != 0) {
         const int square = FirstSquare(moves);
         moves &= moves - 1;
         const uint64_t f = Flips(square, b.player, b.opponent);
         const Bitboard child = Play(b, square, f);
-        if (prefetch) {
-            TableFor(empties - 1)->Prefetch(child);
+        if (childTable != nullptr) {
+            childTable->Prefetch(child);
         }
         // Fastest first: the fewer replies, the sooner a cut-off; corners
         // the opponent could take weigh double.
@@ -380,7 +381,7 @@ int EndgameSolver::Deep(const Bitboard& b, int alpha, int beta, int empties) {
             count = OrderMoves(b, moves, empties, first, squares, flips);
             for (int i = 0; i < count; ++i) {
                 TTEntry e;
-                if (TableFor(empties - 1)->Find(Play(b, squares[i], flips[i]), &e) && Trusted(e) &&
+                if (childTable->Find(Play(b, squares[i], flips[i]), &e) && Trusted(e) &&
                     -e.upper >= beta) {
                     return -e.upper;
                 }
