@@ -79,6 +79,10 @@ class EndgameSolver {
     // guess; the moves are reordered with the best first.
     int SolveRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips, int count,
                   int guess, int* move);
+    // A selective pass of a team that tests several bounds at once, each on
+    // a split point of all the root's moves.
+    int ProbeRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips, int count,
+                  int guess, int* move);
     // Whether a shallow search puts the node's value beyond the window
     // (then `value` is the bound it fails on).
     bool ProbCut(const Bitboard& b, int empties, int alpha, int beta, int* value) const;

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "ai/search/pass_probes.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #endif
@@ -42,6 +44,7 @@ SolveResult SolverTeam::Solve(const Bitboard& b, TranspositionTable* table,
     const bool team = pool_ != nullptr && pool_->Helpers() > 0;
     threads_ = team ? pool_->Helpers() + 1 : 1;
     manyIdle_ = (2 * (threads_ - 1) + 4) / 5;
+    probes_ = PassProbes(threads_);
     if (!team) {
         const SolveResult result = master.Solve(b);
         nodes_ = master.Nodes();

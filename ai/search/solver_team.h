@@ -44,6 +44,8 @@ class SolverTeam {
     // (0 to 1); 0 when not counted.
     double IdleShare(int thread) const;
     int Threads() const { return threads_; }
+    // How many bounds a selective pass tests at once (pass_probes.h).
+    int Probes() const { return probes_; }
 
     // For the solvers of the team.
     bool HasIdle() const { return idle_.load(std::memory_order_relaxed) > 0; }
@@ -88,6 +90,7 @@ class SolverTeam {
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
     int threads_ = 1;
+    int probes_ = 1;
     int manyIdle_ = 1;
     bool countIdle_ = false;
     int64_t solveNanos_ = 0;

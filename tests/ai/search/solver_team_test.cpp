@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/search/pass_probes.h"
 #include "ai/search/pattern_weights.h"
 #include "ai/search/position_line.h"
 #include "tests/ai/search/random_position.h"
@@ -99,6 +100,14 @@ TEST_F(SolverTeamTest, SelectivePassesLeaveTheScoreExact) {
     const char* const line = "--OOO-------XX-OOOOOOXOO-OOOOXOOX-OOOXXO---OOXOO---OOOXO--OOOO-- X";
     for (const auto& pool : pools_) {
         ExpectExact(pool.get(), Load(line), 6, "the public position 42");
+    }
+    // Teams of this size test several bounds of the pass at once, on any
+    // machine.
+    for (int threads : {8, 15}) {
+        ThreadPool pool;
+        pool.Start(threads - 1);
+        ASSERT_GE(PassProbes(pool.Helpers() + 1), 2);
+        ExpectExact(&pool, Load(line), 6, "the public position 42");
     }
 }
 
