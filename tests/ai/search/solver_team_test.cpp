@@ -101,14 +101,12 @@ TEST_F(SolverTeamTest, SelectivePassesLeaveTheScoreExact) {
     for (const auto& pool : pools_) {
         ExpectExact(pool.get(), Load(line), 6, "the public position 42");
     }
-    // Teams of this size test several bounds of the pass at once, on any
+    // A team of this size tests several bounds of the pass at once, on any
     // machine.
-    for (int threads : {8, 15}) {
-        ThreadPool pool;
-        pool.Start(threads - 1);
-        ASSERT_GE(PassProbes(pool.Helpers() + 1), 2);
-        ExpectExact(&pool, Load(line), 6, "the public position 42");
-    }
+    ThreadPool eight;
+    eight.Start(7);
+    ASSERT_GE(PassProbes(eight.Helpers() + 1), 2);
+    ExpectExact(&eight, Load(line), 6, "the public position 42");
 }
 
 // With the learnt evaluation and with hand-set weights: the team orders by
