@@ -259,8 +259,9 @@ int EndgameSolver::SolveRoot(const Bitboard& b, int empties, int* squares, uint6
 
 int EndgameSolver::ProbeRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips,
                              int count, int guess, int* move) {
-    // 40 to 49 on 15 threads: the pass took 0.78 s with four bounds at once,
-    // against 1.03 s one after another; on 4 threads, no faster.
+    // 40 to 49 on 15 threads: the pass took a quarter less with four bounds
+    // at once than one after another, the whole about 3 % less, and more
+    // while the host takes processor time; on 4 threads, no faster.
     int lower = -64;
     int upper = 64;
     int spread = 2;

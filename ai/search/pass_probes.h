@@ -15,10 +15,9 @@ int PassProbes(int threads);
 // kMaxPassProbes). The score is known to lie in [lower, upper], lower <
 // upper, where -64 and 64 mean nothing is known on that side; `guess` is
 // where to look while nothing is, and `spread` twice how far apart the
-// tests lie while one side only is known (at least 2; the caller doubles it
-// each time). Every beta
-// lies in (lower, upper]; an interval no wider than `probes` is covered
-// whole, so that the tests settle it at once.
+// tests lie while one side only is known (at least 2; the caller doubles
+// it each time). Every beta lies in (lower, upper]; an interval no wider
+// than `probes` is covered whole, so that the tests settle it at once.
 int PassProbeBetas(int lower, int upper, int guess, int spread, int probes, int* betas);
 
 #endif
