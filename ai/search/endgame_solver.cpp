@@ -60,6 +60,15 @@ constexpr int kSelectivePassEmpties = 22;
 constexpr int kSelectiveMinEmpties = 12;
 constexpr double kLevelSigmas[] = {1.5};
 
+// The move that proved a bound goes first next time; the others keep their
+// order behind it.
+void MoveToFront(int move, int* squares, uint64_t* flips, int count) {
+    for (int i = 1; i < count && squares[0] != move; ++i) {
+        std::swap(squares[i], squares[0]);
+        std::swap(flips[i], flips[0]);
+    }
+}
+
 }  // namespace
 
 EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock,
@@ -245,11 +254,7 @@ int EndgameSolver::SolveRoot(const Bitboard& b, int empties, int* squares, uint6
         if (best >= beta) {
             lower = best;
             *move = bestMove;
-            // The move that proved the bound goes first next time.
-            for (int i = 1; i < count && squares[0] != bestMove; ++i) {
-                std::swap(squares[i], squares[0]);
-                std::swap(flips[i], flips[0]);
-            }
+            MoveToFront(bestMove, squares, flips, count);
         } else {
             upper = best;
         }
@@ -267,10 +272,7 @@ int EndgameSolver::ProbeRoot(const Bitboard& b, int empties, int* squares, uint6
     int spread = 2;
     while (lower < upper && !Stopped()) {
         int betas[kMaxPassProbes];
-        const int probes = PassProbeBetas(lower, upper, guess, spread, team_->Probes(), betas);
-        if (lower == -64 || upper == 64) {
-            spread *= 2;
-        }
+        const int probes = PassProbeBetas(lower, upper, guess, &spread, team_->Probes(), betas);
         std::optional<SplitPoint> splits[kMaxPassProbes];
         bool opened[kMaxPassProbes] = {};
         for (int k = 0; k < probes; ++k) {
@@ -304,11 +306,7 @@ int EndgameSolver::ProbeRoot(const Bitboard& b, int empties, int* squares, uint6
             }
         }
         if (proved != kWorst) {
-            // The move that proved the best bound goes first next time.
-            for (int i = 1; i < count && squares[0] != *move; ++i) {
-                std::swap(squares[i], squares[0]);
-                std::swap(flips[i], flips[0]);
-            }
+            MoveToFront(*move, squares, flips, count);
         }
         guess = lower > -64 ? lower : upper;
     }

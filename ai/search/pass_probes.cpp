@@ -6,7 +6,11 @@ int PassProbes(int threads) {
     return std::min(kMaxPassProbes, (threads + 1) / 4);
 }
 
-int PassProbeBetas(int lower, int upper, int guess, int spread, int probes, int* betas) {
+int PassProbeBetas(int lower, int upper, int guess, int* spreadSoFar, int probes, int* betas) {
+    const int spread = *spreadSoFar;
+    if (lower == -64 || upper == 64) {
+        *spreadSoFar *= 2;
+    }
     probes = std::max(1, std::min(kMaxPassProbes, probes));
     int count = 0;
     const auto add = [&](int beta) {

@@ -14,10 +14,11 @@ int PassProbes(int threads);
 // `betas` in rising order; returns how many (1 to `probes`, at most
 // kMaxPassProbes). The score is known to lie in [lower, upper], lower <
 // upper, where -64 and 64 mean nothing is known on that side; `guess` is
-// where to look while nothing is, and `spread` twice how far apart the
-// tests lie while one side only is known (at least 2; the caller doubles
-// it each time). Every beta lies in (lower, upper]; an interval no wider
-// than `probes` is covered whole, so that the tests settle it at once.
-int PassProbeBetas(int lower, int upper, int guess, int spread, int probes, int* betas);
+// where to look while nothing is, and `*spread` twice how far apart the
+// tests lie while one side only is known (2 at the pass's start; doubled at
+// each call while a side is unknown). Every beta lies in (lower, upper]; an
+// interval no wider than `probes` is covered whole, so that the tests
+// settle it at once.
+int PassProbeBetas(int lower, int upper, int guess, int* spread, int probes, int* betas);
 
 #endif

@@ -19,7 +19,7 @@ TEST(PassProbes, StartAtAboutEightThreads) {
 // Every beta is one that can still fail either way, in rising order.
 void ExpectUseful(int lower, int upper, int guess, int spread, int probes) {
     int betas[kMaxPassProbes];
-    const int count = PassProbeBetas(lower, upper, guess, spread, probes, betas);
+    const int count = PassProbeBetas(lower, upper, guess, &spread, probes, betas);
     ASSERT_GE(count, 1);
     ASSERT_LE(count, std::min(probes, kMaxPassProbes));
     for (int k = 0; k < count; ++k) {
@@ -50,10 +50,12 @@ TEST(PassProbes, EveryBetaLiesInsideTheBounds) {
 
 TEST(PassProbes, ANarrowIntervalIsCoveredWhole) {
     int betas[kMaxPassProbes];
-    ASSERT_EQ(PassProbeBetas(3, 7, 3, 2, 4, betas), 4);
+    int spread = 2;
+    ASSERT_EQ(PassProbeBetas(3, 7, 3, &spread, 4, betas), 4);
     EXPECT_EQ(betas[0], 4);
     EXPECT_EQ(betas[3], 7);
-    ASSERT_EQ(PassProbeBetas(-2, 0, -2, 2, 4, betas), 2);
+    ASSERT_EQ(PassProbeBetas(-2, 0, -2, &spread, 4, betas), 2);
+    EXPECT_EQ(spread, 2) << "both sides known";
     EXPECT_EQ(betas[0], -1);
     EXPECT_EQ(betas[1], 0);
 }
@@ -68,10 +70,7 @@ int Rounds(int score, int guess, int probes) {
     int rounds = 0;
     while (lower < upper && rounds < 64) {
         int betas[kMaxPassProbes];
-        const int count = PassProbeBetas(lower, upper, guess, spread, probes, betas);
-        if (lower == -64 || upper == 64) {
-            spread *= 2;
-        }
+        const int count = PassProbeBetas(lower, upper, guess, &spread, probes, betas);
         for (int k = 0; k < count; ++k) {
             if (score >= betas[k]) {
                 lower = std::max(lower, betas[k]);
