@@ -64,6 +64,7 @@ TEST(PassProbes, ANarrowIntervalIsCoveredWhole) {
 // answers exactly as a fail-hard search would: the rounds it takes to settle
 // the score from a guess.
 int Rounds(int score, int guess, int probes) {
+    const int from = guess;
     int lower = -64;
     int upper = 64;
     int spread = 2;
@@ -81,8 +82,8 @@ int Rounds(int score, int guess, int probes) {
         guess = lower > -64 ? lower : upper;
         ++rounds;
     }
-    EXPECT_EQ(lower, score) << "from " << guess << ", " << probes << " probes";
-    EXPECT_EQ(upper, score) << "from " << guess << ", " << probes << " probes";
+    EXPECT_EQ(lower, score) << "from " << from << ", " << probes << " probes";
+    EXPECT_EQ(upper, score) << "from " << from << ", " << probes << " probes";
     return rounds;
 }
 
