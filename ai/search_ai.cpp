@@ -92,20 +92,21 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
     if (PopCount(Empties(b)) <= settings_.handOverEmpties) {
         return HandOverSquare(b, moves);
     }
-    const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
+    const Evaluator evaluator(settings_.handSet ? nullptr : BuiltinPatternWeights(),
+                              settings_.weights);
     if (PopCount(Empties(b)) > settings_.exactEmpties && settings_.varietyMargin > 0) {
         // On this thread alone: the draw is the deciding search's, and a
         // helper a ply ahead would decide in its place.
-        MidgameSearch search(&midgameTable_, settings_.weights, patterns);
+        MidgameSearch search(&midgameTable_, evaluator);
         search.SetSelective(settings_.selective);
         search.Vary(RootVariety{settings_.varietyMargin, &random_});
         return search.Run(b, settings_.maxDepth, clock).move;
     }
-    SearchTeam team(&pool_, &midgameTable_, settings_.weights, patterns);
+    SearchTeam team(&pool_, &midgameTable_, evaluator);
     team.SetSelective(settings_.selective);
     if (PopCount(Empties(b)) > settings_.exactEmpties) {
         int clear = kPass;
-        MidgameSearch probe(&midgameTable_, settings_.weights, patterns);
+        MidgameSearch probe(&midgameTable_, evaluator);
         if (clock.IsLimited() && settings_.clearMargin > 0 && settings_.maxDepth > kClearDepth &&
             probe.ClearlyBest(b, kClearDepth, settings_.clearMargin, &clear)) {
             const int64_t left = clock.BudgetMicros() / kClearShare - clock.ElapsedMicros();
@@ -113,22 +114,18 @@ int SearchAI::ChooseSquare(const Bitboard& b, const SearchClock& clock) {
         }
         return team.Run(b, settings_.maxDepth, clock).move;
     }
-    SolverTeam solver(&pool_, patterns, settings_.weights);
+    SolverTeam solver(&pool_, &endgameTable_, evaluator);
     if (!clock.IsLimited()) {
-        return solver.Solve(b, &endgameTable_, &clock).move;
+        return solver.Solve(b, clock).move;
     }
     const SearchClock selectiveClock(clock.BudgetMicros() / kSelectiveShare);
     const int fallback = team.Run(b, settings_.maxDepth, selectiveClock).move;
-    const SolveResult solved = solver.Solve(b, &endgameTable_, &clock);
+    const SolveResult solved = solver.Solve(b, clock);
     return solved.complete ? solved.move : fallback;
 }
 
 int SearchAI::HandOverSquare(const Bitboard& b, uint64_t moves) {
-    const PatternWeights* patterns = settings_.handSet ? nullptr : BuiltinPatternWeights();
-    auto value = [&](const Bitboard& position) {
-        return patterns != nullptr ? EvaluatePatterns(position, *patterns)
-                                   : Evaluate(position, settings_.weights);
-    };
+    const Evaluator value(settings_.handSet ? nullptr : BuiltinPatternWeights(), settings_.weights);
     int squares[kMaxMoves];
     int64_t scores[kMaxMoves];
     int count = 0;

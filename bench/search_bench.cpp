@@ -54,8 +54,7 @@ void BM_Solve(benchmark::State& state) {
     uint64_t nodes = 0;
     for (auto _ : state) {
         table.Clear();
-        const SearchClock unlimited;
-        EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
+        EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
         benchmark::DoNotOptimize(solver.Solve(b));
         nodes += solver.Nodes();
     }
@@ -71,8 +70,8 @@ void BM_MidgameFixedDepth(benchmark::State& state) {
     for (auto _ : state) {
         table.Clear();
         // The second argument: 0 the hand-set evaluation, 1 the learnt one.
-        MidgameSearch search(&table, kEvaluationWeights,
-                             state.range(1) != 0 ? BuiltinPatternWeights() : nullptr);
+        MidgameSearch search(&table,
+                             Evaluator(state.range(1) != 0 ? BuiltinPatternWeights() : nullptr));
         benchmark::DoNotOptimize(search.Run(b, static_cast<int>(state.range(0)), SearchClock()));
         nodes += search.Nodes();
     }
@@ -136,9 +135,8 @@ void BM_SolveThreads(benchmark::State& state) {
     uint64_t nodes = 0;
     for (auto _ : state) {
         table.Clear();
-        const SearchClock unlimited;
-        SolverTeam team(&pool, BuiltinPatternWeights());
-        benchmark::DoNotOptimize(team.Solve(b, &table, &unlimited));
+        SolverTeam team(&pool, &table, Evaluator(BuiltinPatternWeights()));
+        benchmark::DoNotOptimize(team.Solve(b));
         nodes += team.Nodes();
     }
     ReportNodes(state, nodes);
@@ -205,7 +203,7 @@ void BM_MidgameSecond(benchmark::State& state) {
     for (auto _ : state) {
         for (const char* line : kSecondPositions[state.range(0)]) {
             table.Clear();
-            MidgameSearch search(&table, kEvaluationWeights, BuiltinPatternWeights());
+            MidgameSearch search(&table, Evaluator(BuiltinPatternWeights()));
             search.SetSelective(selective);
             const SearchResult r = search.Run(Load(line), 60, SearchClock(1000000));
             nodes += search.Nodes();
@@ -248,7 +246,7 @@ void BM_MidgameTeamSecond(benchmark::State& state) {
     int64_t completed = 0;
     for (auto _ : state) {
         table.Clear();
-        SearchTeam team(&pool, &table, kEvaluationWeights, BuiltinPatternWeights());
+        SearchTeam team(&pool, &table, Evaluator(BuiltinPatternWeights()));
         team.SetSelective(SelectiveSettings{1.5, 2.0});  // kStrongestSelective
         const SearchResult r = team.Run(b, 60, SearchClock(budget - kept));
         nodes += team.Nodes();

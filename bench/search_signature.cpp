@@ -61,7 +61,7 @@ Item Midgame(const char* name, const char* line, int depth, bool learnt,
              const SelectiveSettings& selective) {
     TranspositionTable table;
     table.Allocate(16);
-    MidgameSearch search(&table, kEvaluationWeights, learnt ? BuiltinPatternWeights() : nullptr);
+    MidgameSearch search(&table, Evaluator(learnt ? BuiltinPatternWeights() : nullptr));
     search.SetSelective(selective);
     const SearchResult r = search.Run(Load(line), depth, SearchClock());
     return {name, search.Nodes(), Result(r.move, r.score)};
@@ -70,8 +70,7 @@ Item Midgame(const char* name, const char* line, int depth, bool learnt,
 Item Solve(const char* name, const char* line) {
     TranspositionTable table;
     table.Allocate(20);
-    const SearchClock unlimited;
-    EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
+    EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
     solver.LimitNodes(kSolveNodes);
     const SolveResult r = solver.Solve(Load(line));
     return {name, solver.Nodes(), Result(r.move, r.score) + (r.complete ? "" : " stopped")};

@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     table->Clear();
-    EndgameSolver solver(table, nullptr, BuiltinPatternWeights());
+    EndgameSolver solver(table, Evaluator(BuiltinPatternWeights()));
     if (empties > kReferenceEmpties) {
         solver.LimitNodes(kSolverNodes);
     }
@@ -133,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         alpha = beta - 1;
     }
     table->Clear();
-    EndgameSolver bounded(table, nullptr, BuiltinPatternWeights());
+    EndgameSolver bounded(table, Evaluator(BuiltinPatternWeights()));
     const int v = bounded.Score(b, alpha, beta);
     if ((v > alpha && v < beta && v != exact) || (v <= alpha && exact > v) ||
         (v >= beta && exact < v)) {

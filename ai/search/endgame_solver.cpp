@@ -71,13 +71,10 @@ void MoveToFront(int move, int* squares, uint64_t* flips, int count) {
 
 }  // namespace
 
-EndgameSolver::EndgameSolver(TranspositionTable* table, const SearchClock* clock,
-                             const PatternWeights* patterns, const EvaluationWeights& weights)
+EndgameSolver::EndgameSolver(TranspositionTable* table, const Evaluator& evaluator)
     : table_(table),
       threadTable_(table != nullptr ? ThreadTable() : nullptr),
-      clock_(clock),
-      patterns_(patterns),
-      weights_(weights) {
+      evaluate_(evaluator) {
     // What an earlier solve on this thread left would only take room.
     if (threadTable_ != nullptr) {
         threadTable_->Clear();
@@ -88,14 +85,16 @@ TranspositionTable* EndgameSolver::TableFor(int empties) const {
     return empties < kThreadTableEmpties && threadTable_ != nullptr ? threadTable_ : table_;
 }
 
-int EndgameSolver::Evaluation(const Bitboard& b) const {
-    return patterns_ != nullptr ? EvaluatePatterns(b, *patterns_) : Evaluate(b, weights_);
+void EndgameSolver::JoinTeam(SolverTeam* team, int thread) {
+    team_ = team;
+    thread_ = thread;
+    clock_ = team->Clock();
 }
 
 int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int beta) const {
     ++shallowNodes_;
     if (depth == 0) {
-        return Evaluation(b);
+        return evaluate_(b);
     }
     uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {
@@ -106,7 +105,7 @@ int EndgameSolver::ShallowValue(const Bitboard& b, int depth, int alpha, int bet
         for (; moves != 0; moves &= moves - 1) {
             const int square = FirstSquare(moves);
             const uint64_t flips = Flips(square, b.player, b.opponent);
-            const int v = -Evaluation(Play(b, square, flips));
+            const int v = -evaluate_(Play(b, square, flips));
             if (v > best) {
                 best = v;
                 if (v > alpha) {
@@ -166,7 +165,8 @@ bool EndgameSolver::TeamStops() const {
     return team_->Stops(split_);
 }
 
-SolveResult EndgameSolver::Solve(const Bitboard& b) {
+SolveResult EndgameSolver::Solve(const Bitboard& b, const SearchClock& clock) {
+    clock_ = &clock;
     SolveResult result;
     const int empties = CountBits(Empties(b));
     const uint64_t moves = LegalMoves(b.player, b.opponent);

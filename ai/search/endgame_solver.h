@@ -4,8 +4,7 @@
 #include <cstdint>
 
 #include "ai/search/bitboard.h"
-#include "ai/search/evaluation.h"
-#include "ai/search/pattern_evaluation.h"
+#include "ai/search/evaluator.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 
@@ -23,16 +22,14 @@ class EndgameSolver {
   public:
     // The table may be null or empty; the solve is then only slower. With a
     // table, the positions nearest the end go into the thread's own
-    // (thread_table.h) instead, which the solver empties first. The moves
-    // are ordered by the pattern weights, or without them by the hand-set
-    // weights; the score is exact either way.
-    EndgameSolver(TranspositionTable* table, const SearchClock* clock,
-                  const PatternWeights* patterns,
-                  const EvaluationWeights& weights = kEvaluationWeights);
+    // (thread_table.h) instead, which the solver empties first. The
+    // evaluation orders the moves; the score is exact whichever it is.
+    EndgameSolver(TranspositionTable* table, const Evaluator& evaluator);
 
-    SolveResult Solve(const Bitboard& b);
+    SolveResult Solve(const Bitboard& b, const SearchClock& clock = SearchClock());
     // The exact score when it lies inside (alpha, beta); otherwise a bound on
-    // the side it fell (fail-soft).
+    // the side it fell (fail-soft). With no clock, but within a Solve or a
+    // team's.
     int Score(const Bitboard& b, int alpha, int beta);
 
     // Stops the solve, as the clock does, after about this many nodes (0: no
@@ -46,10 +43,8 @@ class EndgameSolver {
 
     // Solves as one of a team on several threads (solver_team.h), as its
     // `thread`-th member (0 for the caller's).
-    void JoinTeam(SolverTeam* team, int thread) {
-        team_ = team;
-        thread_ = thread;
-    }
+    // The team's clock stops it.
+    void JoinTeam(SolverTeam* team, int thread);
     int Thread() const { return thread_; }
     // Searches children of the split point until none is left to take.
     void SearchSplit(SplitPoint* split);
@@ -93,15 +88,12 @@ class EndgameSolver {
     int OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first, int* squares,
                    uint64_t* flips);
 
-    // The evaluation that orders the moves, in hundredths of a disc.
-    int Evaluation(const Bitboard& b) const;
     int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) const;
 
     TranspositionTable* table_;
     TranspositionTable* threadTable_;
-    const SearchClock* clock_;
-    const PatternWeights* patterns_;
-    EvaluationWeights weights_;
+    const SearchClock* clock_ = nullptr;
+    Evaluator evaluate_;
     uint64_t nodes_ = 0;
     uint64_t nodeLimit_ = 0;
     mutable uint64_t shallowNodes_ = 0;

@@ -41,13 +41,8 @@ struct MoveList {
     }
 };
 
-int Evaluation(const Bitboard& b, const EvaluationWeights& weights,
-               const PatternWeights* patterns) {
-    return patterns != nullptr ? EvaluatePatterns(b, *patterns) : Evaluate(b, weights);
-}
-
-void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
-                const EvaluationWeights& weights, const PatternWeights* patterns, MoveList* list) {
+void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first, const Evaluator& evaluate,
+                MoveList* list) {
     while (moves != 0) {
         const int square = FirstSquare(moves);
         moves &= moves - 1;
@@ -56,7 +51,7 @@ void OrderMoves(const Bitboard& b, uint64_t moves, int depth, int first,
         if (square == first) {
             key = kInfinity;
         } else if (depth >= 3) {
-            key = -Evaluation(Play(b, square, f), weights, patterns);
+            key = -evaluate(Play(b, square, f));
         } else {
             key = kSquareValue[square];
         }
@@ -322,7 +317,7 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
         }
     }
     MoveList list;
-    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, weights_, patterns_, &list);
+    OrderMoves(b, LegalMoves(b.player, b.opponent), depth, first, evaluate_, &list);
     // With variety, a later move is searched against the best so far less
     // the margin, so that every move within it gets its exact value.
     const int margin = variety_.On() && helper_ == 0 ? variety_.margin : 0;
@@ -417,7 +412,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
         return -Negamax(Passed(b), depth, -beta, -alpha);
     }
     if (depth <= 0) {
-        return Evaluation(b, weights_, patterns_);
+        return evaluate_(b);
     }
     const int originalAlpha = alpha;
     int first = kPass;
@@ -445,7 +440,7 @@ int MidgameSearch::Negamax(const Bitboard& b, int depth, int alpha, int beta) {
         }
     }
     MoveList list;
-    OrderMoves(b, moves, depth, first, weights_, patterns_, &list);
+    OrderMoves(b, moves, depth, first, evaluate_, &list);
     int best = -kInfinity;
     int bestMove = list.squares[0];
     // On a team, later moves that another thread is searching come last.

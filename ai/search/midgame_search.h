@@ -6,8 +6,7 @@
 #include <mutex>
 
 #include "ai/search/bitboard.h"
-#include "ai/search/evaluation.h"
-#include "ai/search/pattern_evaluation.h"
+#include "ai/search/evaluator.h"
 #include "ai/search/root_variety.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
@@ -57,12 +56,9 @@ struct SelectiveSettings {
 // Iterative-deepening principal-variation search with a transposition table.
 class MidgameSearch {
   public:
-    // The table may be null or empty; the search is then only slower. With
-    // pattern weights it evaluates by them, else by the hand-set weights.
-    explicit MidgameSearch(TranspositionTable* table,
-                           const EvaluationWeights& weights = kEvaluationWeights,
-                           const PatternWeights* patterns = nullptr)
-        : table_(table), weights_(weights), patterns_(patterns) {}
+    // The table may be null or empty; the search is then only slower.
+    explicit MidgameSearch(TranspositionTable* table, const Evaluator& evaluator = Evaluator())
+        : table_(table), evaluate_(evaluator) {}
 
     // Deepens from 1 to maxDepth; stops early when the clock is limited and
     // a further iteration would not end in time. With an unlimited clock the
@@ -123,8 +119,7 @@ class MidgameSearch {
     void Report(const SearchResult& result, bool last);
 
     TranspositionTable* table_;
-    EvaluationWeights weights_;
-    const PatternWeights* patterns_;
+    Evaluator evaluate_;
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
     int completed_ = 0;

@@ -10,7 +10,7 @@ constexpr int64_t kHelpersEarlierShare = 16;
 }  // namespace
 
 SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
-    MidgameSearch master(table_, weights_, patterns_);
+    MidgameSearch master(table_, evaluator_);
     master.SetSelective(selective_);
     if (pool_ == nullptr || pool_->Helpers() == 0) {
         const SearchResult result = master.Run(b, maxDepth, clock);
@@ -54,7 +54,7 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
 
 void SearchTeam::Help(void* team, int helper) {
     SearchTeam* self = static_cast<SearchTeam*>(team);
-    MidgameSearch search(self->table_, self->weights_, self->patterns_);
+    MidgameSearch search(self->table_, self->evaluator_);
     search.SetSelective(self->selective_);
     search.Share(&self->shared_, helper + 1);
     search.Run(self->board_, self->maxDepth_, self->helperClock_);

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "ai/search/bitboard.h"
-#include "ai/search/evaluation.h"
+#include "ai/search/evaluator.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/thread_pool.h"
@@ -24,9 +24,8 @@ class SearchTeam {
   public:
     // The pool may be null or have no helpers; the table may be null.
     SearchTeam(ThreadPool* pool, TranspositionTable* table,
-               const EvaluationWeights& weights = kEvaluationWeights,
-               const PatternWeights* patterns = nullptr)
-        : pool_(pool), table_(table), weights_(weights), patterns_(patterns) {}
+               const Evaluator& evaluator = Evaluator())
+        : pool_(pool), table_(table), evaluator_(evaluator) {}
 
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
     // Multi-ProbCut for every thread.
@@ -41,8 +40,7 @@ class SearchTeam {
 
     ThreadPool* pool_;
     TranspositionTable* table_;
-    EvaluationWeights weights_;
-    const PatternWeights* patterns_;
+    Evaluator evaluator_;
     SelectiveSettings selective_;
     // What the helpers search, for the time of one Run.
     Bitboard board_;

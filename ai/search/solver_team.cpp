@@ -32,21 +32,19 @@ int64_t NanosSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-SolveResult SolverTeam::Solve(const Bitboard& b, TranspositionTable* table,
-                              const SearchClock* clock) {
-    table_ = table;
-    clock_ = clock;
+SolveResult SolverTeam::Solve(const Bitboard& b, const SearchClock& clock) {
+    clock_ = &clock;
     const auto start = std::chrono::steady_clock::now();
     for (IdleCount& idle : idleNanos_) {
         idle.nanos.store(0, std::memory_order_relaxed);
     }
-    EndgameSolver master(table, clock, patterns_, weights_);
+    EndgameSolver master(table_, evaluator_);
     const bool team = pool_ != nullptr && pool_->Helpers() > 0;
     threads_ = team ? pool_->Helpers() + 1 : 1;
     manyIdle_ = (2 * (threads_ - 1) + 4) / 5;
     probes_ = PassProbes(threads_);
     if (!team) {
-        const SolveResult result = master.Solve(b);
+        const SolveResult result = master.Solve(b, clock);
         nodes_ = master.Nodes();
         solveNanos_ = NanosSince(start);
         return result;
@@ -58,7 +56,7 @@ SolveResult SolverTeam::Solve(const Bitboard& b, TranspositionTable* table,
     done_ = false;
     master.JoinTeam(this, 0);
     pool_->Launch(&SolverTeam::Help, this);
-    const SolveResult result = master.Solve(b);
+    const SolveResult result = master.Solve(b, clock);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         done_ = true;
@@ -80,7 +78,7 @@ double SolverTeam::IdleShare(int thread) const {
 
 void SolverTeam::Help(void* team, int helper) {
     SolverTeam* self = static_cast<SolverTeam*>(team);
-    EndgameSolver solver(self->table_, self->clock_, self->patterns_, self->weights_);
+    EndgameSolver solver(self->table_, self->evaluator_);
     solver.JoinTeam(self, helper + 1);
     self->HelpUntilDone(&solver);
     self->helperNodes_.fetch_add(solver.Nodes());

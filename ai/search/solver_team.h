@@ -8,8 +8,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/endgame_solver.h"
-#include "ai/search/evaluation.h"
-#include "ai/search/pattern_evaluation.h"
+#include "ai/search/evaluator.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/split_point.h"
 #include "ai/search/thread_pool.h"
@@ -26,14 +25,13 @@
 // differ. Without helpers the solve is the single solver's, node for node.
 class SolverTeam {
   public:
-    // The pool may be null or have no helpers. The evaluation orders the
-    // moves of every solver of the team (endgame_solver.h).
-    SolverTeam(ThreadPool* pool, const PatternWeights* patterns,
-               const EvaluationWeights& weights = kEvaluationWeights)
-        : pool_(pool), patterns_(patterns), weights_(weights) {}
+    // The pool may be null or have no helpers; the table may be null. The
+    // evaluation orders the moves of every solver of the team
+    // (endgame_solver.h).
+    SolverTeam(ThreadPool* pool, TranspositionTable* table, const Evaluator& evaluator)
+        : pool_(pool), table_(table), evaluator_(evaluator) {}
 
-    // The table may be null; the clock may be null (no limit).
-    SolveResult Solve(const Bitboard& b, TranspositionTable* table, const SearchClock* clock);
+    SolveResult Solve(const Bitboard& b, const SearchClock& clock = SearchClock());
     // The nodes of the last solve, all threads together.
     uint64_t Nodes() const { return nodes_; }
 
@@ -62,6 +60,7 @@ class SolverTeam {
         return abort_.load(std::memory_order_relaxed) || (chain != nullptr && chain->Stops());
     }
     void Abort() { abort_.store(true, std::memory_order_relaxed); }
+    const SearchClock* Clock() const { return clock_; }
     // How sure the searches are in the pass the caller's solver is in
     // (endgame_solver.h); set while no split point is open.
     void SetLevel(int level) { level_.store(level, std::memory_order_relaxed); }
@@ -84,9 +83,8 @@ class SolverTeam {
     static constexpr int kMaxSplitPoints = 4 * kMaxThreads;
 
     ThreadPool* pool_;
-    const PatternWeights* patterns_;
-    EvaluationWeights weights_;
-    TranspositionTable* table_ = nullptr;
+    TranspositionTable* table_;
+    Evaluator evaluator_;
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
     int threads_ = 1;

@@ -82,7 +82,7 @@ void TwoPlyAI::GetMove(Position* position, bool* isPass) {
             return;
         }
         table_.Clear();
-        EndgameSolver solver(&table_, nullptr, BuiltinPatternWeights());
+        EndgameSolver solver(&table_, Evaluator(BuiltinPatternWeights()));
         move = solver.Solve(b).move;
     } else {
         Search(b, 2, &move);

@@ -80,9 +80,9 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
     // At least a microsecond: a budget of 0 would mean no limit.
     const SearchClock solveClock(budget > 0 ? (budget / kSolveShare > 0 ? budget / kSolveShare : 1)
                                             : 0);
-    SolverTeam solver(pool, BuiltinPatternWeights());
+    SolverTeam solver(pool, table, Evaluator(BuiltinPatternWeights()));
     solver.CountIdle(options.idle);
-    const SolveResult solved = solver.Solve(b, table, &solveClock);
+    const SolveResult solved = solver.Solve(b, solveClock);
     answer.nodes = solver.Nodes();
     if (options.idle) {
         answer.idle = IdleShares(solver);
@@ -99,7 +99,7 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
     const int64_t left = budget - budget / kStopMarginShare - total.ElapsedMicros();
     const SearchClock searchClock(left > 0 ? left : 1);
     // As the strongest player searches: the learnt evaluation and its cuts.
-    SearchTeam search(pool, table, kEvaluationWeights, BuiltinPatternWeights());
+    SearchTeam search(pool, table, Evaluator(BuiltinPatternWeights()));
     search.SetSelective(kToolSelective);
     // A side that must pass has no move to weigh: the estimate is that of
     // the position after the pass, seen from the other side.

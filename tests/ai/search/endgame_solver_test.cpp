@@ -46,8 +46,7 @@ int Minimax(Board* board, Disc toMove, int alpha, int beta, bool passed) {
 SolveResult SolveOn(const Board& board, Disc toMove) {
     TranspositionTable table;
     EXPECT_TRUE(table.Allocate(12));
-    const SearchClock unlimited;
-    EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
+    EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
     return solver.Solve(ToBitboard(board, toMove));
 }
 
@@ -133,8 +132,7 @@ TEST(EndgameSolver, AgreesWithPlainMinimax) {
                 const int expected = Minimax(&board, toMove, -64, 64, false);
                 const Bitboard b = ToBitboard(board, toMove);
                 table.Clear();
-                const SearchClock unlimited;
-                EndgameSolver solver(&table, &unlimited, patterns);
+                EndgameSolver solver(&table, Evaluator(patterns));
                 const SolveResult result = solver.Solve(b);
                 ASSERT_EQ(result.score, expected) << BoardText(&board);
                 // The move must reach that score.
@@ -144,7 +142,7 @@ TEST(EndgameSolver, AgreesWithPlainMinimax) {
                 EXPECT_EQ(-Minimax(&board, Opponent(toMove), -64, 64, false), expected);
                 delete record;
                 // Narrow windows bound the score from the right side.
-                EndgameSolver again(nullptr, &unlimited, patterns);
+                EndgameSolver again(nullptr, Evaluator(patterns));
                 EXPECT_EQ(again.Score(b, expected - 1, expected + 1), expected);
                 EXPECT_GE(again.Score(b, expected - 3, expected - 1), expected - 1);
                 EXPECT_LE(again.Score(b, expected + 1, expected + 3), expected + 1);
@@ -163,7 +161,6 @@ TEST(EndgameSolver, BothFormsSolveNodeForNode) {
     std::mt19937 rng(5);
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(14));
-    const SearchClock unlimited;
     for (int empties : {8, 12, 16}) {
         const Bitboard b = RandomBitboard(&rng, empties);
         SolveResult results[2];
@@ -171,7 +168,7 @@ TEST(EndgameSolver, BothFormsSolveNodeForNode) {
         for (int form = 0; form < 2; ++form) {
             UseForms(form == 0 ? PortableForms() : vector);
             table.Clear();
-            EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
+            EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
             results[form] = solver.Solve(b);
             nodes[form] = solver.Nodes();
         }
@@ -192,8 +189,7 @@ TEST(EndgameSolver, KeepsThePositionsNearTheEndInTheThreadsOwnTable) {
         const Bitboard root = RandomBitboard(&rng, kThreadTableEmpties + 2);
         TranspositionTable shared;
         ASSERT_TRUE(shared.Allocate(16));
-        const SearchClock unlimited;
-        EndgameSolver solver(&shared, &unlimited, BuiltinPatternWeights());
+        EndgameSolver solver(&shared, Evaluator(BuiltinPatternWeights()));
         const SolveResult result = solver.Solve(root);
         ASSERT_TRUE(result.complete);
         ASSERT_NE(result.move, kPass);
@@ -220,8 +216,8 @@ TEST(EndgameSolver, StopsWhenTheClockRunsOut) {
     std::mt19937 rng(3);
     const Bitboard b = RandomBitboard(&rng, 24);
     const SearchClock spent(1);  // a microsecond, gone before the first look
-    EndgameSolver solver(nullptr, &spent, nullptr);
-    const SolveResult result = solver.Solve(b);
+    EndgameSolver solver(nullptr, Evaluator());
+    const SolveResult result = solver.Solve(b, spent);
     EXPECT_FALSE(result.complete);
     EXPECT_TRUE(solver.Aborted());
     EXPECT_LT(solver.Nodes(), 100000u);
@@ -239,7 +235,7 @@ TEST(EndgameSolver, TheNodeBudgetCountsTheShallowSearches) {
     for (int run = 0; run < 2; ++run) {
         TranspositionTable table;
         ASSERT_TRUE(table.Allocate(12));
-        EndgameSolver solver(&table, nullptr, BuiltinPatternWeights());
+        EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
         solver.LimitNodes(kBudget);
         const SolveResult result = solver.Solve(b);
         EXPECT_FALSE(result.complete);

@@ -42,7 +42,7 @@ TEST(ManyMoves, TheSolverOrdersThemAllAndAnswersALegalSquare) {
         ASSERT_EQ(PopCount(LegalMoves(b.player, b.opponent)), m.moves) << m.what;
         TranspositionTable table;
         ASSERT_TRUE(table.Allocate(12));
-        EndgameSolver solver(&table, nullptr, BuiltinPatternWeights());
+        EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
         // Far too many empty squares to finish: the budget stops it.
         solver.LimitNodes(50000);
         const SolveResult result = solver.Solve(b);

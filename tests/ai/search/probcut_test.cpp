@@ -16,7 +16,7 @@ SearchResult Search(const Bitboard& b, int depth, const SelectiveSettings& selec
                     uint64_t* nodes) {
     TranspositionTable table;
     table.Allocate(14);
-    MidgameSearch search(&table, kEvaluationWeights, BuiltinPatternWeights());
+    MidgameSearch search(&table, Evaluator(BuiltinPatternWeights()));
     search.SetSelective(selective);
     const SearchResult r = search.Run(b, depth, SearchClock());
     *nodes += search.Nodes();
@@ -105,8 +105,7 @@ TEST(ProbCut, TheSelectiveEndgameMostlyScoresExactly) {
         const SearchResult cut = Search(b, 16, SelectiveSettings{0, 2.0}, &cutNodes);
         TranspositionTable table;
         table.Allocate(14);
-        const SearchClock unlimited;
-        EndgameSolver solver(&table, &unlimited, BuiltinPatternWeights());
+        EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
         const int score = solver.Solve(b).score;
         // The full search to the end is exact: the win bonus and the discs.
         const int bonus = score > 0 ? kWinScore : score < 0 ? -kWinScore : 0;
@@ -122,7 +121,7 @@ TEST(ProbCut, TheSelectiveEndgameMostlyScoresExactly) {
 TEST(ProbCut, AClearlyBestMoveIsOneThatBeatsEveryOtherByTheMargin) {
     TranspositionTable table;
     table.Allocate(12);
-    MidgameSearch search(&table, kEvaluationWeights, BuiltinPatternWeights());
+    MidgameSearch search(&table, Evaluator(BuiltinPatternWeights()));
     int move = kPass;
     // The four first moves are mirror images of each other: none is clear.
     const Bitboard start{Bit(35) | Bit(28), Bit(27) | Bit(36)};

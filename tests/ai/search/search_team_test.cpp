@@ -76,12 +76,12 @@ TEST(SearchTeam, ToAFixedDepthItsValueIsTheSingleSearchs) {
             const Bitboard b = RandomBitboard(&rng, c.empties);
             const PatternWeights* patterns = c.learnt ? BuiltinPatternWeights() : nullptr;
             table.Clear();
-            MidgameSearch alone(&table, kEvaluationWeights, patterns);
+            MidgameSearch alone(&table, Evaluator(patterns));
             const SearchResult single = alone.Run(b, c.depth, SearchClock());
             ASSERT_EQ(alone.Completed(), c.depth);
             for (int run = 0; run < 2; ++run) {
                 table.Clear();
-                SearchTeam team(&pool, &table, kEvaluationWeights, patterns);
+                SearchTeam team(&pool, &table, Evaluator(patterns));
                 const SearchResult result = team.Run(b, c.depth, SearchClock());
                 EXPECT_EQ(result.score, single.score) << c.empties << " empties, run " << run;
                 EXPECT_EQ(result.depth, c.depth) << c.empties;
@@ -105,7 +105,7 @@ TEST(SearchTeam, AgainstTheClockItDecidesByTheDeepestCompletedIteration) {
     for (int empties : {46, 34, 22}) {
         const Bitboard b = RandomBitboard(&rng, empties);
         table.Clear();
-        SearchTeam team(&pool, &table, kEvaluationWeights, BuiltinPatternWeights());
+        SearchTeam team(&pool, &table, Evaluator(BuiltinPatternWeights()));
         team.SetSelective(SelectiveSettings{1.5, 2.0});
         const SearchResult result = team.Run(b, 60, SearchClock(30000));
         EXPECT_NE(Flips(result.move, b.player, b.opponent), 0u) << empties;
@@ -127,7 +127,7 @@ TEST(SearchTeam, AClockAlreadyOutStillGetsTheFirstPly) {
         ThreadPool pool;
         pool.Start(helpers);
         table.Clear();
-        SearchTeam team(&pool, &table, kEvaluationWeights, BuiltinPatternWeights());
+        SearchTeam team(&pool, &table, Evaluator(BuiltinPatternWeights()));
         const SearchClock expired(1);
         while (!expired.Expired()) {
         }

@@ -43,9 +43,8 @@ std::vector<std::unique_ptr<ThreadPool>> SolverTeamTest::pools_;
 void ExpectExact(ThreadPool* pool, const Bitboard& b, int expected, const std::string& what) {
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(16));
-    const SearchClock unlimited;
-    SolverTeam team(pool, BuiltinPatternWeights());
-    const SolveResult result = team.Solve(b, &table, &unlimited);
+    SolverTeam team(pool, &table, Evaluator(BuiltinPatternWeights()));
+    const SolveResult result = team.Solve(b);
     const int threads = pool->Helpers() + 1;
     EXPECT_TRUE(result.complete) << what << " on " << threads;
     EXPECT_EQ(result.score, expected) << what << " on " << threads;
@@ -56,7 +55,7 @@ void ExpectExact(ThreadPool* pool, const Bitboard& b, int expected, const std::s
     const uint64_t flips = Flips(result.move, b.player, b.opponent);
     ASSERT_NE(flips, 0u) << what << ": " << result.move;
     table.Clear();
-    EndgameSolver alone(&table, &unlimited, BuiltinPatternWeights());
+    EndgameSolver alone(&table, Evaluator(BuiltinPatternWeights()));
     EXPECT_EQ(-alone.Score(Play(b, result.move, flips), -64, 64), expected) << what;
 }
 
@@ -124,17 +123,16 @@ TEST_F(SolverTeamTest, OneThreadIsTheSingleSolverNodeForNode) {
         {"hand-set", nullptr, kEvaluationWeights},
         {"corners only", nullptr, cornersOnly},
     };
-    const SearchClock unlimited;
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(14));
     uint64_t previous = 0;
     for (const auto& e : evaluations) {
         table.Clear();
-        EndgameSolver alone(&table, &unlimited, e.patterns, e.weights);
+        EndgameSolver alone(&table, Evaluator(e.patterns, e.weights));
         const SolveResult single = alone.Solve(b);
         table.Clear();
-        SolverTeam team(pools_[0].get(), e.patterns, e.weights);
-        const SolveResult result = team.Solve(b, &table, &unlimited);
+        SolverTeam team(pools_[0].get(), &table, Evaluator(e.patterns, e.weights));
+        const SolveResult result = team.Solve(b);
         EXPECT_EQ(team.Nodes(), alone.Nodes()) << e.what;
         EXPECT_EQ(result.move, single.move) << e.what;
         EXPECT_EQ(result.score, single.score) << e.what;
@@ -154,8 +152,8 @@ TEST_F(SolverTeamTest, EveryThreadStopsWhenTheClockRunsOut) {
     for (int64_t micros : {1, 20000, 1}) {
         for (const auto& pool : pools_) {
             const SearchClock clock(micros);
-            SolverTeam team(pool.get(), nullptr);
-            const SolveResult result = team.Solve(b, &table, &clock);
+            SolverTeam team(pool.get(), &table, Evaluator());
+            const SolveResult result = team.Solve(b, clock);
             EXPECT_FALSE(result.complete) << micros;
         }
     }
