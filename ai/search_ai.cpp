@@ -6,6 +6,7 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
+#include "ai/search/position_hash.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
@@ -24,13 +25,6 @@ constexpr int64_t kSelectiveShare = 4;
 // of the budget.
 constexpr int kClearDepth = 6;
 constexpr int64_t kClearShare = 8;
-
-uint64_t PositionHash(const Bitboard& b) {
-    uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent;
-    h ^= h >> 31;
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 29);
-}
 
 }  // namespace
 

@@ -135,4 +135,7 @@ inline int FinalScore(const Bitboard& b) {
     return PopCount(b.player) - PopCount(b.opponent);
 }
 
+// Below every final disc difference: the best of a node before any move.
+constexpr int kWorst = -65;
+
 #endif

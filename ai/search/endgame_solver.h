@@ -8,6 +8,7 @@
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 
+class MovePicker;
 class SolverTeam;
 class SplitPoint;
 
@@ -17,7 +18,13 @@ struct SolveResult {
     bool complete = false;  // false when the clock ran out first
 };
 
-// The exact solve: the final disc difference with perfect play by both sides.
+// The exact solve: the final disc difference with perfect play by both
+// sides, in whole discs. Its root (endgame_root.cpp) converges on the score
+// by null-window searches, after a selective pass from many empty squares;
+// each node (endgame_solver.cpp) reads as its steps: the stability cut, the
+// transposition cut, ProbCut in a selective pass, the ordering with the
+// enhanced transposition cut, the loop over the moves and the store; on a
+// team, nodes share their later children (endgame_split.cpp).
 class EndgameSolver {
   public:
     // The table may be null or empty; the solve is then only slower. With a
@@ -42,24 +49,44 @@ class EndgameSolver {
     bool Aborted() const { return aborted_; }
 
     // Solves as one of a team on several threads (solver_team.h), as its
-    // `thread`-th member (0 for the caller's).
-    // The team's clock stops it.
+    // `thread`-th member (0 for the caller's); the team's clock stops it.
     void JoinTeam(SolverTeam* team, int thread);
     int Thread() const { return thread_; }
     // Searches children of the split point until none is left to take.
     void SearchSplit(SplitPoint* split);
 
-    // How sure a search is: the levels below the last cut what a shallow
-    // search says lies beyond the window; the last is exact.
-    static constexpr int kLevels = 2;
-    static constexpr int kExactLevel = kLevels - 1;
+    // How sure a search is: the selectivities below the last cut what a
+    // shallow search says lies beyond the window; the last is exact. An
+    // entry of the table holds for a search as sure or less.
+    static constexpr int kSelectivities = 2;
+    static constexpr int kExactSelectivity = kSelectivities - 1;
 
   private:
+    // From this many empty squares on, a node of a team, the root included,
+    // offers its children not yet searched, after the first, even while no
+    // helper waits: a helper that runs out of work later joins it at once,
+    // instead of waiting for some node to split (docs/performance.md: on 15
+    // threads, the threads then waited 2 to 5 % of the exact solve's time
+    // instead of 8 to 11 %; from 12 or 14, no faster).
+    static constexpr int kSplitEmpties = 13;
+
+    // The principal-variation search of a node with `empties` empty squares
+    // (7 or more), in its steps.
+    int Pvs(const Bitboard& b, int alpha, int beta, int empties);
     // A child with `empties` empty squares: the first of its node with the
     // whole window, a later one by a null window first. A child of a split
     // point searches again only above the bound its siblings share by then.
     int SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
                     const SplitPoint* shared = nullptr);
+    // Pvs's loop over the moves, the team's splits included; *best and
+    // *bestMove hold what the node found.
+    void SearchMoves(const Bitboard& b, int empties, int alpha, int beta, bool cutBefore,
+                     MovePicker* picker, int* best, int* bestMove);
+    // Puts the picker's moves in order, fastest cut first (and fetches the
+    // children's entries of the table meanwhile).
+    void Order(const Bitboard& b, int empties, MovePicker* picker) const;
+    // The ordering key of a move to `child`.
+    int MoveKey(const Bitboard& child, int square, int empties, uint64_t odd) const;
     // Offers the children from `next` on to the team; false when it took none.
     // Whether that pays (empty squares, idle helpers) is the caller's choice.
     bool Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips, int count,
@@ -67,28 +94,25 @@ class EndgameSolver {
     // The clock ran out, or the team stops what this solver is working on.
     bool Stopped() const { return aborted_ || (team_ != nullptr && TeamStops()); }
     bool TeamStops() const;
-    // The preamble of a deep node: counts it and tells whether to stop.
+    // The preamble of a node: counts it and tells whether to stop.
     bool OutOfTime();
-    int Deep(const Bitboard& b, int alpha, int beta, int empties);
-    // The null-window searches at the root at the current level, from the
-    // guess; the moves are reordered with the best first.
+    // The null-window searches at the root at the current selectivity, from
+    // the guess; the moves are reordered with the best first.
     int SolveRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips, int count,
                   int guess, int* move);
     // A selective pass of a team that tests several bounds at once, each on
     // a split point of all the root's moves.
     int ProbeRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips, int count,
                   int guess, int* move);
-    // Whether a shallow search puts the node's value beyond the window
-    // (then `value` is the bound it fails on).
-    bool ProbCut(const Bitboard& b, int empties, int alpha, int beta, int* value) const;
+    // The ProbCut test: whether a shallow search puts the node's value
+    // beyond the window (then `value` is the bound it fails on).
+    bool ProbCut(const Bitboard& b, int empties, int alpha, int beta, int* value);
     // An entry's bounds hold for this search when it was as sure.
-    bool Trusted(const TTEntry& e) const { return e.depth % kLevels >= level_; }
-    // The table for positions with this many empty squares.
+    bool Holds(const TTEntry& e) const { return e.selectivity >= selectivity_; }
+    // The table for positions with this many empty squares; null below the
+    // empty squares worth a probe.
     TranspositionTable* TableFor(int empties) const;
-    int OrderMoves(const Bitboard& b, uint64_t moves, int empties, int first, int* squares,
-                   uint64_t* flips);
-
-    int ShallowValue(const Bitboard& b, int depth, int alpha, int beta) const;
+    int Shallow(const Bitboard& b, int depth, int alpha, int beta) const;
 
     TranspositionTable* table_;
     TranspositionTable* threadTable_;
@@ -100,7 +124,7 @@ class EndgameSolver {
     bool aborted_ = false;
     SolverTeam* team_ = nullptr;
     int thread_ = 0;
-    int level_ = kExactLevel;
+    int selectivity_ = kExactSelectivity;
     SplitPoint* split_ = nullptr;  // the shared node this solver works for
 };
 

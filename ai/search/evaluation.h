@@ -2,9 +2,7 @@
 #define SORVELT_AI_SEARCH_EVALUATION_H
 
 #include "ai/search/bitboard.h"
-
-// One disc of final difference is worth this much of an evaluation.
-constexpr int kDiscValue = 100;
+#include "ai/search/score_scale.h"
 
 // What each feature is worth, in hundredths of a disc.
 struct EvaluationWeights {

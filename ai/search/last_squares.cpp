@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int kWorst = -65;
-
 struct Tables {
     uint64_t neighbours[64];
     uint64_t quadrant[64];

@@ -1,13 +1,12 @@
 #ifndef SORVELT_AI_SEARCH_MIDGAME_SEARCH_H
 #define SORVELT_AI_SEARCH_MIDGAME_SEARCH_H
 
-#include <atomic>
 #include <cstdint>
-#include <mutex>
 
 #include "ai/search/bitboard.h"
 #include "ai/search/evaluator.h"
 #include "ai/search/root_variety.h"
+#include "ai/search/score_scale.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/transposition_table.h"
 
@@ -17,32 +16,11 @@ struct SearchResult {
     int depth = 0;     // the deepest iteration that decided the move
 };
 
-// A finished game scores beyond every evaluation, by its disc difference.
-constexpr int kWinScore = 10000;
+class SharedSearch;
 
-// The deepest iteration a search may ask for, and one more.
-constexpr int kSearchDepths = 65;
-
-// 2^kBusyBits slots for the positions the threads of a team are on.
-constexpr int kBusyBits = 10;
-
-// What the threads searching one root share (search_team.h).
-struct SharedSearch {
-    // Set when one of them has searched as deep as asked: the others stop.
-    std::atomic<bool> stop{false};
-    // The deepest iteration any of them completed: whoever is still on one
-    // as shallow gives it up for a deeper one.
-    std::atomic<int> completed{0};
-    // How many are on each depth, for the spread of the next ones.
-    std::atomic<int> searching[kSearchDepths] = {};
-    int threads = 1;  // of the team, the caller's own included
-    // The positions some thread is searching now, each slot one position's
-    // key (0: none): another thread that meets one of them as a later move
-    // defers it, to search it last. A few hundred are busy at a time.
-    std::atomic<uint64_t> busy[size_t{1} << kBusyBits] = {};
-    std::mutex mutex;
-    SearchResult deepest;  // under the mutex: the deepest iteration completed
-};
+// An iteration takes a few times as long as the one before: whether the
+// clock has too little left to start another.
+bool NoTimeForAnotherIteration(const SearchClock& clock);
 
 // Multi-ProbCut (probcut.h): the confidence t of each kind of node, 0 for
 // none (every move searched to the full depth).
@@ -77,14 +55,11 @@ class MidgameSearch {
 
     // Makes this search one of several on the same root and table, the
     // `helper`-th (0 for the one that decides). Once any of them completes
-    // an iteration, the others on one as deep or shallower give theirs up:
-    // the one that decides goes one ply deeper, the helpers spread over the
-    // next plies, half of the threads one ply deeper, a quarter two, and so
-    // on. Past the time for a new iteration, one that gives up joins the
-    // deepest still searched. At nodes some plies above the leaves, a later
-    // move that another thread is on waits until the others are searched.
-    // Each reports the iterations it completes, and all stop once one has
-    // searched as deep as asked.
+    // an iteration, the others on one as deep or shallower give theirs up
+    // for the next the shared search hands out (search_team.h). At nodes
+    // some plies above the leaves, a later move that another thread is on
+    // waits until the others are searched. Each reports the iterations it
+    // completes, and all stop once one has searched as deep as asked.
     void Share(SharedSearch* shared, int helper) {
         shared_ = shared;
         helper_ = helper;
@@ -96,7 +71,9 @@ class MidgameSearch {
 
   private:
     int Root(const Bitboard& b, int depth, int* bestMove);
-    int Negamax(const Bitboard& b, int depth, int alpha, int beta);
+    // The principal-variation search of a node `depth` plies above the
+    // leaves, in its steps.
+    int Pvs(const Bitboard& b, int depth, int alpha, int beta);
     // True, with the bound to return in *value, when a shallow search
     // predicts that the node's value lies outside (alpha, beta).
     bool ProbCut(const Bitboard& b, int depth, int alpha, int beta, int* value);
@@ -108,15 +85,11 @@ class MidgameSearch {
     // generator.
     void DrawNearMove(const int* squares, const int* scores, int count, int floor, int* move);
     bool OutOfTime();
-    // Whether a node this many plies above the leaves defers the moves that
-    // other threads are on.
-    bool Defers(int depth) const;
+    // The shared search when a node this many plies above the leaves defers
+    // the moves that other threads are on; else null.
+    SharedSearch* DeferringTo(int depth) const;
     // The deepening of one of several threads: Run's loop for a team.
     void RunShared(const Bitboard& b, int last, const SearchClock& clock, SearchResult* result);
-    // The depth this thread searches next, up to `last`; 0 for none.
-    int NextDepth(int last, const SearchClock& clock) const;
-    // A completed iteration, for the others; `last` when it was as deep as asked.
-    void Report(const SearchResult& result, bool last);
 
     TranspositionTable* table_;
     Evaluator evaluate_;

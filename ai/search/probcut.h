@@ -39,6 +39,46 @@ int ProbCutEndShallowDepth(int empties);
 int ShallowBoundAbove(const ProbCutLine& line, double deep, double margin);
 int ShallowBoundBelow(const ProbCutLine& line, double deep, double margin);
 
+// The ProbCut test of one node: which side of its window, if either, a
+// shallow search puts the deep value on, by at least `margin` of the line.
+// `high` and `low` are the deep values the window needs, in evaluation
+// units; a side is tested only when asked, and only where the shallow bound
+// lies within `limit`. `shallow(alpha, beta)` is a null-window search of the
+// shallow depth; once `stopped()`, what it returned means nothing and the
+// test ends as if it had cut.
+struct ProbCutWindow {
+    bool above;  // test whether the value reaches `high`
+    int high;
+    bool below;  // test whether it stays at or below `low`
+    int low;
+    int limit;
+};
+enum class ProbCutSide { kNone, kAbove, kBelow };
+
+template <class Shallow, class Stopped>
+ProbCutSide ProbCutTest(const ProbCutLine& line, double margin, const ProbCutWindow& window,
+                        Shallow shallow, Stopped stopped) {
+    if (window.above) {
+        const int bound = ShallowBoundAbove(line, window.high, margin);
+        if (bound < window.limit) {
+            const int v = shallow(bound - 1, bound);
+            if (stopped() || v >= bound) {
+                return ProbCutSide::kAbove;
+            }
+        }
+    }
+    if (window.below) {
+        const int bound = ShallowBoundBelow(line, window.low, margin);
+        if (bound > -window.limit) {
+            const int v = shallow(bound, bound + 1);
+            if (stopped() || v <= bound) {
+                return ProbCutSide::kBelow;
+            }
+        }
+    }
+    return ProbCutSide::kNone;
+}
+
 // The fitted line, or null where there is none.
 const ProbCutLine* ProbCutMidgameLine(int empties, int depth);
 const ProbCutLine* ProbCutEndLine(int empties);

@@ -63,8 +63,10 @@ class SolverTeam {
     const SearchClock* Clock() const { return clock_; }
     // How sure the searches are in the pass the caller's solver is in
     // (endgame_solver.h); set while no split point is open.
-    void SetLevel(int level) { level_.store(level, std::memory_order_relaxed); }
-    int Level() const { return level_.load(std::memory_order_relaxed); }
+    void SetSelectivity(int selectivity) {
+        selectivity_.store(selectivity, std::memory_order_relaxed);
+    }
+    int Selectivity() const { return selectivity_.load(std::memory_order_relaxed); }
 
   private:
     static void Help(void* team, int helper);
@@ -101,7 +103,7 @@ class SolverTeam {
     // Read at every node: apart from the counters that change at every
     // hand-out.
     alignas(kCacheLine) std::atomic<bool> abort_{false};
-    std::atomic<int> level_{EndgameSolver::kExactLevel};
+    std::atomic<int> selectivity_{EndgameSolver::kExactSelectivity};
     alignas(kCacheLine) std::atomic<int> idle_{0};
     // Counts the changes, so that a spinning thread sees one without the
     // lock; written under it.

@@ -2,15 +2,17 @@
 
 #include <new>
 
+#include "ai/search/position_hash.h"
+
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
 
 namespace {
 
-// The data word: lower and upper (16 bits each), depth and move (8 each),
-// the generation it was stored in (10), never 0, so that an empty word is
-// of no generation, and the cost (6).
+// The data word: lower and upper (16 bits each), depth (7) and
+// selectivity (1), move (8), the generation it was stored in (10), never 0,
+// so that an empty word is of no generation, and the cost (6).
 constexpr int kGenerationShift = 48;
 constexpr uint64_t kGenerationMask = 0x3FF;
 constexpr int kCostShift = 58;
@@ -18,9 +20,9 @@ constexpr uint64_t kCostMask = 0x3F;
 
 uint64_t Pack(const TTEntry& e, uint16_t generation) {
     return uint64_t{static_cast<uint16_t>(e.lower)} |
-           uint64_t{static_cast<uint16_t>(e.upper)} << 16 | uint64_t{e.depth} << 32 |
-           uint64_t{e.move} << 40 | uint64_t{generation} << kGenerationShift |
-           (uint64_t{e.cost} & kCostMask) << kCostShift;
+           uint64_t{static_cast<uint16_t>(e.upper)} << 16 | uint64_t{e.depth & 0x7Fu} << 32 |
+           uint64_t{e.selectivity & 1u} << 39 | uint64_t{e.move} << 40 |
+           uint64_t{generation} << kGenerationShift | (uint64_t{e.cost} & kCostMask) << kCostShift;
 }
 
 uint8_t CostOf(uint64_t nodes) {
@@ -31,9 +33,12 @@ uint8_t CostOf(uint64_t nodes) {
     return static_cast<uint8_t>(cost);
 }
 
-// At equal cost, or where none is counted, the deeper search is the dearer.
+// At equal cost, or where none is counted, the deeper search is the dearer,
+// and at equal depth the surer.
 bool Dearer(const TTEntry& a, const TTEntry& b) {
-    return a.cost != b.cost ? a.cost > b.cost : a.depth > b.depth;
+    return a.cost != b.cost     ? a.cost > b.cost
+           : a.depth != b.depth ? a.depth > b.depth
+                                : a.selectivity > b.selectivity;
 }
 
 // Probes land anywhere in the table: in pages of 2 MB, where the system
@@ -96,11 +101,7 @@ void TranspositionTable::Clear() {
 }
 
 TranspositionTable::Slot* TranspositionTable::Bucket(const Bitboard& b) const {
-    uint64_t h = b.player * 0x9E3779B97F4A7C15ull ^ b.opponent * 0xC2B2AE3D27D4EB4Full;
-    h ^= h >> 29;
-    h *= 0xBF58476D1CE4E5B9ull;
-    h ^= h >> 32;
-    return slots_ + kBucketEntries * (static_cast<size_t>(h) & mask_);
+    return slots_ + kBucketEntries * (static_cast<size_t>(PositionHash(b)) & mask_);
 }
 
 bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) const {
@@ -112,7 +113,8 @@ bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) const {
     entry->opponent = slot.opponent.load(std::memory_order_relaxed) ^ data;
     entry->lower = static_cast<int16_t>(data & 0xFFFF);
     entry->upper = static_cast<int16_t>((data >> 16) & 0xFFFF);
-    entry->depth = static_cast<uint8_t>(data >> 32);
+    entry->depth = static_cast<uint8_t>((data >> 32) & 0x7F);
+    entry->selectivity = static_cast<uint8_t>((data >> 39) & 1);
     entry->move = static_cast<uint8_t>(data >> 40);
     entry->cost = static_cast<uint8_t>((data >> kCostShift) & kCostMask);
     entry->used = true;
@@ -148,8 +150,8 @@ bool TranspositionTable::Find(const Bitboard& b, TTEntry* entry) const {
     return false;
 }
 
-void TranspositionTable::Store(const Bitboard& b, int depth, int lower, int upper, int move,
-                               uint64_t nodes) {
+void TranspositionTable::Store(const Bitboard& b, int depth, int selectivity, int lower, int upper,
+                               int move, uint64_t nodes) {
     if (slots_ == nullptr) {
         return;
     }
@@ -176,11 +178,12 @@ void TranspositionTable::Store(const Bitboard& b, int depth, int lower, int uppe
     e.player = b.player;
     e.opponent = b.opponent;
     e.depth = static_cast<uint8_t>(depth);
+    e.selectivity = static_cast<uint8_t>(selectivity);
     e.move = static_cast<uint8_t>(move);
     e.cost = CostOf(nodes);
     e.used = true;
     if (victim.used && victim.player == b.player && victim.opponent == b.opponent) {
-        if (victim.depth == depth) {
+        if (victim.depth == depth && victim.selectivity == selectivity) {
             // Bounds from searches with other windows narrow each other.
             lower = lower > victim.lower ? lower : victim.lower;
             upper = upper < victim.upper ? upper : victim.upper;

@@ -8,13 +8,16 @@
 #include "ai/search/bitboard.h"
 
 // What a search learnt about one position: the score lies in
-// [lower, upper] when searched `depth` plies deep, and `move` was best.
+// [lower, upper] when searched `depth` plies deep (at most 127) as surely as
+// `selectivity` says (0 or 1; the exact solver's, endgame_solver.h), and
+// `move` was best.
 struct TTEntry {
     uint64_t player = 0;
     uint64_t opponent = 0;
     int16_t lower = 0;
     int16_t upper = 0;
     uint8_t depth = 0;
+    uint8_t selectivity = 0;
     uint8_t move = kPass;
     // What the search cost: 1 + log2 of its nodes (2^k nodes give k + 1), at
     // most 63; 0 when they were not counted.
@@ -64,7 +67,8 @@ class TranspositionTable {
     // False when the position is not in the table.
     bool Find(const Bitboard& b, TTEntry* entry) const;
     // `nodes`: what the search of the position took, 0 when not counted.
-    void Store(const Bitboard& b, int depth, int lower, int upper, int move, uint64_t nodes = 0);
+    void Store(const Bitboard& b, int depth, int selectivity, int lower, int upper, int move,
+               uint64_t nodes = 0);
 
   private:
     struct Slot {

@@ -21,7 +21,7 @@ TEST(TranspositionTable, ForgetsEverythingAtEachClear) {
         TTEntry e;
         ASSERT_FALSE(table.Find(b, &e)) << round;
         ASSERT_FALSE(table.Find(empty, &e)) << round;
-        table.Store(b, 5, -3, 7, 12);
+        table.Store(b, 5, 0, -3, 7, 12);
         ASSERT_TRUE(table.Find(b, &e)) << round;
         EXPECT_EQ(e.lower, -3);
         EXPECT_EQ(e.upper, 7);
@@ -35,8 +35,8 @@ TEST(TranspositionTable, KeepsThePositionsOfABucketUntilCleared) {
     ASSERT_TRUE(table.Allocate(0));  // one bucket: every position meets there
     const Bitboard deep{1, 2};
     const Bitboard shallow{4, 8};
-    table.Store(deep, 9, 0, 0, 1);
-    table.Store(shallow, 3, 0, 0, 2);
+    table.Store(deep, 9, 0, 0, 0, 1);
+    table.Store(shallow, 3, 0, 0, 0, 2);
     TTEntry e;
     ASSERT_TRUE(table.Find(deep, &e));
     ASSERT_TRUE(table.Find(shallow, &e));
@@ -44,7 +44,7 @@ TEST(TranspositionTable, KeepsThePositionsOfABucketUntilCleared) {
     // After a clear the bucket is empty again: the old entries count for
     // nothing, however deep.
     for (int i = 0; i < TranspositionTable::kBucketEntries; ++i) {
-        table.Store(Bitboard{uint64_t{16} << i, 1}, 1, 0, 0, 3);
+        table.Store(Bitboard{uint64_t{16} << i, 1}, 1, 0, 0, 0, 3);
     }
     EXPECT_FALSE(table.Find(deep, &e));
     EXPECT_FALSE(table.Find(shallow, &e));
@@ -73,10 +73,11 @@ TEST(TranspositionTable, AFullBucketGivesUpTheCheapestEntry) {
         TranspositionTable table;
         ASSERT_TRUE(table.Allocate(0));
         for (int i = 0; i < TranspositionTable::kBucketEntries; ++i) {
-            table.Store(Bitboard{uint64_t{1} << i, 1ull << 63}, c.depths[i], -i, i, i, c.nodes[i]);
+            table.Store(Bitboard{uint64_t{1} << i, 1ull << 63}, c.depths[i], 0, -i, i, i,
+                        c.nodes[i]);
         }
         const Bitboard newest{3, 1ull << 62};
-        table.Store(newest, 1, 0, 0, 0, 1);
+        table.Store(newest, 1, 0, 0, 0, 0, 1);
         TTEntry e;
         EXPECT_TRUE(table.Find(newest, &e)) << c.name;
         for (int i = 0; i < TranspositionTable::kBucketEntries; ++i) {
@@ -98,11 +99,11 @@ TEST(TranspositionTable, AStoredPositionKeepsItsEntryAndItsCost) {
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(0));
     const Bitboard dear{1, 2};
-    table.Store(dear, 20, -64, 10, 7, uint64_t{1} << 20);
+    table.Store(dear, 20, 0, -64, 10, 7, uint64_t{1} << 20);
     for (int i = 1; i < TranspositionTable::kBucketEntries; ++i) {
-        table.Store(Bitboard{uint64_t{4} << i, 2}, 20, 0, 0, 0, uint64_t{1} << 10);
+        table.Store(Bitboard{uint64_t{4} << i, 2}, 20, 0, 0, 0, 0, uint64_t{1} << 10);
     }
-    table.Store(dear, 20, 2, 64, 9, 3);
+    table.Store(dear, 20, 0, 2, 64, 9, 3);
     TTEntry e;
     ASSERT_TRUE(table.Find(dear, &e));
     EXPECT_EQ(e.lower, 2);
@@ -113,7 +114,7 @@ TEST(TranspositionTable, AStoredPositionKeepsItsEntryAndItsCost) {
         EXPECT_TRUE(table.Find(Bitboard{uint64_t{4} << i, 2}, &e)) << i;
     }
     // Dearer than the others still: one of them makes room for a newcomer.
-    table.Store(Bitboard{64, 1}, 20, 0, 0, 0, uint64_t{1} << 15);
+    table.Store(Bitboard{64, 1}, 20, 0, 0, 0, 0, uint64_t{1} << 15);
     EXPECT_TRUE(table.Find(dear, &e));
     EXPECT_TRUE(table.Find(Bitboard{64, 1}, &e));
 }
@@ -163,7 +164,7 @@ TEST(TranspositionTable, ConcurrentWritersNeverHandAReaderAnotherPositionsEntry)
             for (int i = 0; i < kRounds; ++i) {
                 const Bitboard& b = positions[(i * 7 + w * 13) % positions.size()];
                 const Expected e = ExpectedFor(b);
-                table.Store(b, e.depth, e.lower, e.upper, e.move, uint64_t{1} << e.log2Nodes);
+                table.Store(b, e.depth, 0, e.lower, e.upper, e.move, uint64_t{1} << e.log2Nodes);
             }
         });
     }

@@ -1,0 +1,56 @@
+#include "ai/search/shallow_search.h"
+
+#include "ai/search/move_picker.h"
+
+int ShallowSearch(const Bitboard& b, int depth, int alpha, int beta, const Evaluator& evaluate,
+                  uint64_t* nodes) {
+    ++*nodes;
+    if (depth == 0) {
+        return evaluate(b);
+    }
+    uint64_t moves = LegalMoves(b.player, b.opponent);
+    if (moves == 0) {
+        return -ShallowSearch(Passed(b), depth - 1, -beta, -alpha, evaluate, nodes);
+    }
+    int best = -kShallowInfinity;
+    if (depth == 1) {
+        for (; moves != 0; moves &= moves - 1) {
+            const int square = FirstSquare(moves);
+            const uint64_t flips = Flips(square, b.player, b.opponent);
+            const int v = -evaluate(Play(b, square, flips));
+            if (v > best) {
+                best = v;
+                if (v > alpha) {
+                    alpha = v;
+                    if (alpha >= beta) {
+                        break;
+                    }
+                }
+            }
+        }
+        return best;
+    }
+    // Above the last ply the replies that leave the opponent fewest moves go
+    // first: they tend to be best, and the window then cuts more leaves. The
+    // value is the same in any order.
+    MovePicker picker(b, moves, kPass);
+    picker.Order([&b](int square, uint64_t flips) {
+        const Bitboard child = Play(b, square, flips);
+        return -CountBits(LegalMoves(child.player, child.opponent));
+    });
+    int index = 0;
+    Bitboard child;
+    while (picker.Next(&index, &child)) {
+        const int v = -ShallowSearch(child, depth - 1, -beta, -alpha, evaluate, nodes);
+        if (v > best) {
+            best = v;
+            if (v > alpha) {
+                alpha = v;
+                if (alpha >= beta) {
+                    break;
+                }
+            }
+        }
+    }
+    return best;
+}
