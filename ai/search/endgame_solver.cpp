@@ -164,9 +164,7 @@ int EndgameSolver::Pvs(const Bitboard& b, int alpha, int beta, int empties) {
     TranspositionTable* const table = TableFor(empties);
     TTEntry entry;
     const bool known = table != nullptr && table->Find(b, &entry);
-    if (known && Holds(entry) &&
-        !(entry.lower == entry.upper && entry.lower > alpha && entry.lower < beta) &&
-        TranspositionCut(entry, alpha, beta, &value)) {
+    if (known && Holds(entry) && TranspositionCut(entry, alpha, beta, &value)) {
         return value;
     }
     // 3. ProbCut, in a selective pass.
