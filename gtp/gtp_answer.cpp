@@ -19,3 +19,16 @@ void GtpAnswer::AppendNumber(long long value) {
     std::snprintf(digits, sizeof digits, "%lld", value);
     Append(digits);
 }
+
+void FrameAnswer(bool success, const int64_t* id, const GtpAnswer& text, GtpAnswer* answer) {
+    answer->Clear();
+    answer->Append(success ? '=' : '?');
+    if (id != nullptr) {
+        answer->AppendNumber(*id);
+    }
+    answer->Append(' ');
+    for (size_t i = 0; i < text.size(); ++i) {
+        answer->Append(text.data()[i]);
+    }
+    answer->Append("\n\n");
+}

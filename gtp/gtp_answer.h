@@ -2,6 +2,7 @@
 #define SORVELT_GTP_GTP_ANSWER_H
 
 #include <cstddef>
+#include <cstdint>
 
 // The longest answer: the board picture and the command list need some 300
 // bytes, so this leaves room and no answer is ever cut short.
@@ -23,5 +24,10 @@ class GtpAnswer {
     char text_[kMaxAnswer] = {};
     size_t size_ = 0;
 };
+
+// The whole answer to a command: "=" when it succeeded, "?" when not, the
+// command's id when it had one (null when not), a space, the text and the
+// empty line.
+void FrameAnswer(bool success, const int64_t* id, const GtpAnswer& text, GtpAnswer* answer);
 
 #endif

@@ -43,31 +43,45 @@ class GtpSession {
     };
 
   private:
+    // The commands, in a file for each kind. The table's own stay beside it
+    // (gtp_session.cpp), the one place that knows its length.
+    bool KnownCommand(const GtpWords& words, GtpAnswer* text);
+    bool ListCommands(const GtpWords& words, GtpAnswer* text);
+    // The protocol's and the engine's (gtp_protocol_commands.cpp).
     bool ProtocolVersion(const GtpWords& words, GtpAnswer* text);
     bool Name(const GtpWords& words, GtpAnswer* text);
     bool Version(const GtpWords& words, GtpAnswer* text);
-    bool KnownCommand(const GtpWords& words, GtpAnswer* text);
-    bool ListCommands(const GtpWords& words, GtpAnswer* text);
     bool Quit(const GtpWords& words, GtpAnswer* text);
+    // The game's (gtp_game_commands.cpp).
     bool BoardSize(const GtpWords& words, GtpAnswer* text);
     bool ClearBoard(const GtpWords& words, GtpAnswer* text);
     bool Komi(const GtpWords& words, GtpAnswer* text);
     bool Play(const GtpWords& words, GtpAnswer* text);
-    bool GenMove(const GtpWords& words, GtpAnswer* text);
     bool Undo(const GtpWords& words, GtpAnswer* text);
     bool ShowBoard(const GtpWords& words, GtpAnswer* text);
     bool FinalScore(const GtpWords& words, GtpAnswer* text);
-    bool TimeSettings(const GtpWords& words, GtpAnswer* text);
-    bool TimeLeft(const GtpWords& words, GtpAnswer* text);
     bool ListGames(const GtpWords& words, GtpAnswer* text);
     bool SetGame(const GtpWords& words, GtpAnswer* text);
-    bool ChoosePlayer(const GtpWords& words, GtpAnswer* text);
     bool SetUp(const GtpWords& words, GtpAnswer* text);
+    // The clocks' (gtp_clock_commands.cpp).
+    bool TimeSettings(const GtpWords& words, GtpAnswer* text);
+    bool TimeLeft(const GtpWords& words, GtpAnswer* text);
+    // The computer player's (gtp_player_commands.cpp).
+    bool GenMove(const GtpWords& words, GtpAnswer* text);
+    bool ChoosePlayer(const GtpWords& words, GtpAnswer* text);
+
+    // The answer's text and whether the command succeeded, for the words
+    // after the id (from `first` on).
+    bool Run(const GtpWords& words, int first, bool tooLong, GtpAnswer* text);
+    static const Command* FindCommand(const char* name);
 
     // Plays a legal move or a pass (pos null) of the colour and records it;
     // the refusal's text otherwise.
     bool PlayChecked(Disc colour, const Position* pos, GtpAnswer* text);
     void ClearGame();
+    MoveClock& ClockOf(Disc colour);
+    // The player's move for the colour, in the time its clock allows.
+    void AskPlayer(Disc colour, Position* pos, bool* isPass);
 
     static const Command kCommands[];
 
