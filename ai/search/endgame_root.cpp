@@ -1,8 +1,9 @@
+#include "ai/search/endgame_solver.h"
+
 #include <algorithm>
 #include <optional>
 #include <utility>
 
-#include "ai/search/endgame_solver.h"
 #include "ai/search/move_picker.h"
 #include "ai/search/pass_probes.h"
 #include "ai/search/shallow_search.h"
@@ -49,7 +50,8 @@ SolveResult EndgameSolver::Solve(const Bitboard& b, const SearchClock& clock) {
     std::copy(picker.Squares(), picker.Squares() + count, squares);
     std::copy(picker.Flips(), picker.Flips() + count, flips);
     result.move = squares[0];
-    int guess = Shallow(b, kGuessDepth, -kShallowInfinity, kShallowInfinity) / kDiscValue;
+    int guess =
+        WithoutWinBonus(Shallow(b, kGuessDepth, -kShallowInfinity, kShallowInfinity)) / kDiscValue;
     guess = guess < -64 ? -64 : guess > 64 ? 64 : guess;
     // Searches that cut what a shallow search says is hopeless fill the
     // table with good moves and guess the score: the exact one then needs

@@ -104,26 +104,6 @@ int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
                : Pvs(b, alpha, beta, empties);
 }
 
-int EndgameSolver::MoveKey(const Bitboard& child, int square, int empties, uint64_t odd) const {
-    // Fastest first: the fewer replies, the sooner a cut-off; corners the
-    // opponent could take weigh double.
-    const uint64_t replies = LegalMoves(child.player, child.opponent);
-    int key = -16 * (CountBits(replies) + CountBits(replies & kCorners));
-    if (empties >= kSortBySearchEmpties) {
-        const int depth = empties >= kThreePlySortEmpties ? 3
-                          : empties >= kDeeperSortEmpties ? 2
-                                                          : 1;
-        key -= Shallow(child, depth, -kShallowInfinity, kShallowInfinity) / kSortDivisor;
-    }
-    if (Bit(square) & kCorners) {
-        key += 8;
-    }
-    if (Bit(square) & odd) {
-        key += 4;
-    }
-    return key;
-}
-
 void EndgameSolver::Order(const Bitboard& b, int empties, MovePicker* picker) const {
     if (picker->Ordered()) {
         return;
@@ -132,12 +112,29 @@ void EndgameSolver::Order(const Bitboard& b, int empties, MovePicker* picker) co
     // The children are searched soon after: their entries are fetched while
     // the order is worked out.
     TranspositionTable* const childTable = TableFor(empties - 1);
+    const int sortDepth = empties >= kThreePlySortEmpties   ? 3
+                          : empties >= kDeeperSortEmpties   ? 2
+                          : empties >= kSortBySearchEmpties ? 1
+                                                            : 0;
     picker->Order([&](int square, uint64_t flips) {
         const Bitboard child = Play(b, square, flips);
         if (childTable != nullptr) {
             childTable->Prefetch(child);
         }
-        return MoveKey(child, square, empties, odd);
+        // Fastest first: the fewer replies, the sooner a cut-off; corners
+        // the opponent could take weigh double.
+        const uint64_t replies = LegalMoves(child.player, child.opponent);
+        int key = -16 * (CountBits(replies) + CountBits(replies & kCorners));
+        if (sortDepth > 0) {
+            key -= Shallow(child, sortDepth, -kShallowInfinity, kShallowInfinity) / kSortDivisor;
+        }
+        if (Bit(square) & kCorners) {
+            key += 8;
+        }
+        if (Bit(square) & odd) {
+            key += 4;
+        }
+        return key;
     });
 }
 

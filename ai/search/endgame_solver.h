@@ -85,8 +85,6 @@ class EndgameSolver {
     // Puts the picker's moves in order, fastest cut first (and fetches the
     // children's entries of the table meanwhile).
     void Order(const Bitboard& b, int empties, MovePicker* picker) const;
-    // The ordering key of a move to `child`.
-    int MoveKey(const Bitboard& child, int square, int empties, uint64_t odd) const;
     // Offers the children from `next` on to the team; false when it took none.
     // Whether that pays (empty squares, idle helpers) is the caller's choice.
     bool Split(const Bitboard& b, int empties, const int* squares, const uint64_t* flips, int count,

@@ -20,7 +20,7 @@ struct EvaluationWeights {
 constexpr EvaluationWeights kEvaluationWeights = {90, 25, 700, 250, 90, 120, 60};
 
 // How good the position looks for the side to move, in hundredths of a disc
-// (positive is good).
+// (positive is good), within the range of a disc difference.
 int Evaluate(const Bitboard& b, const EvaluationWeights& w = kEvaluationWeights);
 
 #endif

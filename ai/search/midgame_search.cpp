@@ -13,8 +13,8 @@ constexpr int kInfinity = 30000;
 // An iteration stopped by the clock keeps what it found, so one that might
 // not end in time still starts while half of the budget is left.
 constexpr int64_t kNextIterationPercent = 50;
-// Bounds beyond this are proven wins or losses, which no line predicts.
-constexpr int kCutBoundLimit = kWinScore / 2;
+// Bounds from here on are proven wins or losses, which no line predicts.
+constexpr int kCutBoundLimit = kWinScore;
 
 // Square values for ordering at the last plies, where evaluating every child
 // costs more than it saves.
@@ -47,8 +47,10 @@ bool NoTimeForAnotherIteration(const SearchClock& clock) {
 // Counts the node; the team's stop, and another thread's completing the
 // iteration under way, are seen at the clock's interval too.
 bool MidgameSearch::OutOfTime() {
-    if (!EnterNode(&nodes_, &aborted_, clock_) && shared_ != nullptr &&
-        (nodes_ % kClockInterval) == 0) {
+    if (!EnterNode(&nodes_, &aborted_, clock_) && nodeLimit_ != 0 && nodes_ >= nodeLimit_) {
+        aborted_ = true;
+    }
+    if (!aborted_ && shared_ != nullptr && (nodes_ % kClockInterval) == 0) {
         if (shared_->Stopped()) {
             aborted_ = true;
         } else if (shared_->Completed() >= iteration_) {

@@ -43,6 +43,10 @@ class MidgameSearch {
     // result depends on the position and maxDepth alone.
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
 
+    // Stops the search, as the clock does, after this many nodes (0: no
+    // limit): a budget that ends at the same place on every run.
+    void LimitNodes(uint64_t nodes) { nodeLimit_ = nodes; }
+
     uint64_t Nodes() const { return nodes_; }
     // The deepest iteration the last Run completed; 0 when none did.
     int Completed() const { return completed_; }
@@ -95,6 +99,7 @@ class MidgameSearch {
     Evaluator evaluate_;
     const SearchClock* clock_ = nullptr;
     uint64_t nodes_ = 0;
+    uint64_t nodeLimit_ = 0;
     int completed_ = 0;
     bool aborted_ = false;
     SharedSearch* shared_ = nullptr;

@@ -37,10 +37,12 @@ class MovePicker {
         if (ordered_) {
             return;
         }
+        // The table's move stays in front of any key.
+        const int front = count_;
         for (uint64_t m = moves_ & ~(first_ != kPass ? Bit(first_) : 0); m != 0; m &= m - 1) {
             const int square = FirstSquare(m);
             const uint64_t f = ::Flips(square, board_.player, board_.opponent);
-            Insert(square, f, keyOf(square, f));
+            Insert(square, f, keyOf(square, f), front);
         }
         ordered_ = true;
     }
@@ -71,10 +73,9 @@ class MovePicker {
     }
 
   private:
-    void Insert(int square, uint64_t f, int key) {
-        // The table's move stays in front of any key.
+    void Insert(int square, uint64_t f, int key, int front) {
         int i = count_++;
-        while (i > (first_ != kPass ? 1 : 0) && keys_[i - 1] < key) {
+        while (i > front && keys_[i - 1] < key) {
             squares_[i] = squares_[i - 1];
             flips_[i] = flips_[i - 1];
             keys_[i] = keys_[i - 1];

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "ai/search/score_scale.h"
+
 namespace {
 
 // Bits 0..7 of a byte as base-3 digits: bit i is worth 3^i.
@@ -142,6 +144,7 @@ int EvaluatePatterns(const Bitboard& b, const PatternWeights& w) {
     if (PopCount(Empties(b)) & 1) {
         score += stage[kParityOffset];
     }
-    constexpr int kLimit = 64 * 100;
-    return score > kLimit ? kLimit : score < -kLimit ? -kLimit : score;
+    return score > kEvaluationLimit    ? kEvaluationLimit
+           : score < -kEvaluationLimit ? -kEvaluationLimit
+                                       : score;
 }

@@ -107,6 +107,7 @@ SharedSearch::BusyMark::~BusyMark() {
 SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
     MidgameSearch master(table_, evaluator_);
     master.SetSelective(selective_);
+    master.LimitNodes(nodeLimit_);
     if (pool_ == nullptr || pool_->Helpers() == 0) {
         const SearchResult result = master.Run(b, maxDepth, clock);
         nodes_ = master.Nodes();

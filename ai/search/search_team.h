@@ -106,6 +106,9 @@ class SearchTeam {
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
     // Multi-ProbCut for every thread.
     void SetSelective(const SelectiveSettings& selective) { selective_ = selective; }
+    // Stops the caller's search after this many of its nodes (0: no limit):
+    // without helpers, the same search on every run.
+    void LimitNodes(uint64_t nodes) { nodeLimit_ = nodes; }
     // The nodes of the last search, all threads together.
     uint64_t Nodes() const { return nodes_; }
     // The deepest iteration any thread completed in the last search.
@@ -118,6 +121,7 @@ class SearchTeam {
     TranspositionTable* table_;
     Evaluator evaluator_;
     SelectiveSettings selective_;
+    uint64_t nodeLimit_ = 0;
     // What the helpers search, for the time of one Run.
     Bitboard board_;
     int maxDepth_ = 0;

@@ -2,14 +2,31 @@
 
 #include "ai/search/move_picker.h"
 
+namespace {
+
+// A leaf: a finished game scores as one.
+int Leaf(const Bitboard& b, const Evaluator& evaluate) {
+    if (LegalMoves(b.player, b.opponent) == 0 && LegalMoves(b.opponent, b.player) == 0) {
+        return FinishedScore(FinalScore(b));
+    }
+    return evaluate(b);
+}
+
+}  // namespace
+
 int ShallowSearch(const Bitboard& b, int depth, int alpha, int beta, const Evaluator& evaluate,
                   uint64_t* nodes) {
     ++*nodes;
     if (depth == 0) {
-        return evaluate(b);
+        return Leaf(b, evaluate);
     }
     uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {
+        // A finished game scores as one, whatever its position would look
+        // like to the evaluation.
+        if (LegalMoves(b.opponent, b.player) == 0) {
+            return FinishedScore(FinalScore(b));
+        }
         return -ShallowSearch(Passed(b), depth - 1, -beta, -alpha, evaluate, nodes);
     }
     int best = -kShallowInfinity;
@@ -17,7 +34,7 @@ int ShallowSearch(const Bitboard& b, int depth, int alpha, int beta, const Evalu
         for (; moves != 0; moves &= moves - 1) {
             const int square = FirstSquare(moves);
             const uint64_t flips = Flips(square, b.player, b.opponent);
-            const int v = -evaluate(Play(b, square, flips));
+            const int v = -Leaf(Play(b, square, flips), evaluate);
             if (v > best) {
                 best = v;
                 if (v > alpha) {

@@ -39,6 +39,7 @@ SolveResult SolverTeam::Solve(const Bitboard& b, const SearchClock& clock) {
         idle.nanos.store(0, std::memory_order_relaxed);
     }
     EndgameSolver master(table_, evaluator_);
+    master.LimitNodes(nodeLimit_);
     const bool team = pool_ != nullptr && pool_->Helpers() > 0;
     threads_ = team ? pool_->Helpers() + 1 : 1;
     manyIdle_ = (2 * (threads_ - 1) + 4) / 5;

@@ -32,6 +32,9 @@ class SolverTeam {
         : pool_(pool), table_(table), evaluator_(evaluator) {}
 
     SolveResult Solve(const Bitboard& b, const SearchClock& clock = SearchClock());
+    // Stops the solve after about this many nodes of the caller's solver (0:
+    // no limit; endgame_solver.h).
+    void LimitNodes(uint64_t nodes) { nodeLimit_ = nodes; }
     // The nodes of the last solve, all threads together.
     uint64_t Nodes() const { return nodes_; }
 
@@ -88,6 +91,7 @@ class SolverTeam {
     TranspositionTable* table_;
     Evaluator evaluator_;
     const SearchClock* clock_ = nullptr;
+    uint64_t nodeLimit_ = 0;
     uint64_t nodes_ = 0;
     int threads_ = 1;
     int probes_ = 1;

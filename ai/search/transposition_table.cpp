@@ -111,6 +111,11 @@ bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) const {
     }
     entry->player = slot.player.load(std::memory_order_relaxed) ^ data;
     entry->opponent = slot.opponent.load(std::memory_order_relaxed) ^ data;
+    Unpack(data, entry);
+    return true;
+}
+
+void TranspositionTable::Unpack(uint64_t data, TTEntry* entry) {
     entry->lower = static_cast<int16_t>(data & 0xFFFF);
     entry->upper = static_cast<int16_t>((data >> 16) & 0xFFFF);
     entry->depth = static_cast<uint8_t>((data >> 32) & 0x7F);
@@ -118,7 +123,6 @@ bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) const {
     entry->move = static_cast<uint8_t>(data >> 40);
     entry->cost = static_cast<uint8_t>((data >> kCostShift) & kCostMask);
     entry->used = true;
-    return true;
 }
 
 void TranspositionTable::Write(Slot* slot, const TTEntry& entry) const {
@@ -141,9 +145,17 @@ bool TranspositionTable::Find(const Bitboard& b, TTEntry* entry) const {
     if (slots_ == nullptr) {
         return false;
     }
+    // The position is compared before the rest is unpacked: most entries
+    // looked at are another position's.
     const Slot* bucket = Bucket(b);
     for (int i = 0; i < kBucketEntries; ++i) {
-        if (Read(bucket[i], entry) && entry->player == b.player && entry->opponent == b.opponent) {
+        const uint64_t data = bucket[i].data.load(std::memory_order_relaxed);
+        if (((data >> kGenerationShift) & kGenerationMask) == generation_ &&
+            (bucket[i].player.load(std::memory_order_relaxed) ^ data) == b.player &&
+            (bucket[i].opponent.load(std::memory_order_relaxed) ^ data) == b.opponent) {
+            entry->player = b.player;
+            entry->opponent = b.opponent;
+            Unpack(data, entry);
             return true;
         }
     }

@@ -81,6 +81,8 @@ class TranspositionTable {
     Slot* Bucket(const Bitboard& b) const;
     // An entry of another generation reads as empty.
     bool Read(const Slot& slot, TTEntry* entry) const;
+    // The bounds, depth, selectivity, move and cost of a data word.
+    static void Unpack(uint64_t data, TTEntry* entry);
     void Write(Slot* slot, const TTEntry& entry) const;
 
     unsigned char* storage_ = nullptr;  // as allocated
