@@ -53,7 +53,10 @@ constexpr int kMaxMoves = 64;
 
 constexpr uint64_t kCorners = 0x8100000000000081ull;
 
-constexpr int PopCount(uint64_t bits) {
+// The compiler's bit count: one instruction only in a function built for
+// the processors that have it (the last squares' vector forms); elsewhere a
+// call of a dozen instructions. PopCount below is the one to use.
+constexpr int CompilerPopCount(uint64_t bits) {
     return __builtin_popcountll(bits);
 }
 
@@ -90,10 +93,10 @@ bool VectorForms(BitboardForms* forms);
 void UseForms(const BitboardForms& forms);
 extern BitboardForms gForms;
 
-// The bit count by the processor's own instruction when the forms say it has
-// one: the compiler's portable count is a call of a dozen instructions, and
-// the solver's ordering and cut-offs count several times a node.
-inline int CountBits(uint64_t bits) {
+// The bit count, by the processor's own instruction when the forms say it
+// has one: the compiler's portable count is a call of a dozen instructions,
+// and the searches count several times a node.
+inline int PopCount(uint64_t bits) {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (gForms.counts) {
         uint64_t n;
@@ -101,7 +104,7 @@ inline int CountBits(uint64_t bits) {
         return static_cast<int>(n);
     }
 #endif
-    return PopCount(bits);
+    return CompilerPopCount(bits);
 }
 
 // The squares on which the side to move may play.

@@ -32,7 +32,7 @@ void MoveToFront(int move, int* squares, uint64_t* flips, int count) {
 SolveResult EndgameSolver::Solve(const Bitboard& b, const SearchClock& clock) {
     clock_ = &clock;
     SolveResult result;
-    const int empties = CountBits(Empties(b));
+    const int empties = PopCount(Empties(b));
     const uint64_t moves = LegalMoves(b.player, b.opponent);
     selectivity_ = kExactSelectivity;
     if (moves == 0) {

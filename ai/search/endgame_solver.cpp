@@ -95,7 +95,7 @@ bool EndgameSolver::TeamStops() const {
 }
 
 int EndgameSolver::Score(const Bitboard& b, int alpha, int beta) {
-    const int empties = CountBits(Empties(b));
+    const int empties = PopCount(Empties(b));
     if (empties == 0) {
         return FinalScore(b);
     }
@@ -124,7 +124,7 @@ void EndgameSolver::Order(const Bitboard& b, int empties, MovePicker* picker) co
         // Fastest first: the fewer replies, the sooner a cut-off; corners
         // the opponent could take weigh double.
         const uint64_t replies = LegalMoves(child.player, child.opponent);
-        int key = -16 * (CountBits(replies) + CountBits(replies & kCorners));
+        int key = -16 * (PopCount(replies) + PopCount(replies & kCorners));
         if (sortDepth > 0) {
             key -= Shallow(child, sortDepth, -kShallowInfinity, kShallowInfinity) / kSortDivisor;
         }

@@ -57,7 +57,7 @@ namespace counted {
 uint64_t OddRegions(uint64_t empties) {
     uint64_t odd = 0;
     for (uint64_t q : kQuadrants) {
-        if (CountBits(empties & q) & 1) {
+        if (PopCount(empties & q) & 1) {
             odd |= q;
         }
     }

@@ -15,14 +15,14 @@ SORVELT_LAST_SQUARES_TARGET inline uint64_t FlipsNear(int square, uint64_t playe
 // One empty square left: whoever can play it does, the side to move first.
 SORVELT_LAST_SQUARES_TARGET int SolveOne(const Bitboard& b, int square, uint64_t* nodes) {
     ++*nodes;
-    const int score = 2 * PopCount(b.player) - 63;
+    const int score = 2 * CompilerPopCount(b.player) - 63;
     uint64_t flips = FlipsNear(square, b.player, b.opponent);
     if (flips != 0) {
-        return score + 2 * PopCount(flips) + 1;
+        return score + 2 * CompilerPopCount(flips) + 1;
     }
     flips = FlipsNear(square, b.opponent, b.player);
     if (flips != 0) {
-        return score - 2 * PopCount(flips) - 1;
+        return score - 2 * CompilerPopCount(flips) - 1;
     }
     return score;
 }

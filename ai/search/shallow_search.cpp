@@ -53,7 +53,7 @@ int ShallowSearch(const Bitboard& b, int depth, int alpha, int beta, const Evalu
     MovePicker picker(b, moves, kPass);
     picker.Order([&b](int square, uint64_t flips) {
         const Bitboard child = Play(b, square, flips);
-        return -CountBits(LegalMoves(child.player, child.opponent));
+        return -PopCount(LegalMoves(child.player, child.opponent));
     });
     int index = 0;
     Bitboard child;

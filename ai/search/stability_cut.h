@@ -8,10 +8,10 @@
 // worth counting them where that could reach down to alpha. True, with the
 // cap in *value, when the node can be cut; else the cap may lower *beta.
 inline bool StabilityCut(const Bitboard& b, int alpha, int* beta, int* value) {
-    if (alpha < 64 - 2 * CountBits(b.opponent)) {
+    if (alpha < 64 - 2 * PopCount(b.opponent)) {
         return false;
     }
-    const int cap = 64 - 2 * CountBits(StableDiscs(b.opponent, b.player));
+    const int cap = 64 - 2 * PopCount(StableDiscs(b.opponent, b.player));
     if (cap <= alpha) {
         *value = cap;
         return true;
