@@ -81,7 +81,7 @@ __attribute__((target("avx2"))) uint64_t FlipsVector(int square, uint64_t player
 
 // The four directions at once, one to a 64-bit lane: towards higher squares
 // by shifting left, towards lower ones by shifting right, by the same
-// parallel-prefix fill as the portable form.
+// parallel-prefix fill as the portable kernel.
 __attribute__((target("avx2"))) uint64_t MovesVector(uint64_t player, uint64_t opponent) {
     const __m256i shift = _mm256_set_epi64x(7, 9, 8, 1);
     const __m256i shift2 = _mm256_add_epi64(shift, shift);
@@ -113,7 +113,7 @@ __attribute__((target("avx2"))) uint64_t MovesVector(uint64_t player, uint64_t o
 #endif
 
 // Until the start-up has chosen (a search run by another file's start-up
-// code), the portable forms answer.
+// code), the portable kernels answer.
 uint64_t MovesBeforeStart(uint64_t player, uint64_t opponent) {
     return MovesPortable(player, opponent);
 }
@@ -123,37 +123,37 @@ uint64_t FlipsBeforeStart(int square, uint64_t player, uint64_t opponent) {
 
 }  // namespace
 
-BitboardForms gForms = {MovesBeforeStart, FlipsBeforeStart, false};
+BitboardKernels gKernels = {MovesBeforeStart, FlipsBeforeStart, false};
 
-BitboardForms PortableForms() {
-    return BitboardForms{MovesPortable, FlipsPortable, false};
+BitboardKernels PortableKernels() {
+    return BitboardKernels{MovesPortable, FlipsPortable, false};
 }
 
-bool VectorForms(BitboardForms* forms) {
+bool VectorKernels(BitboardKernels* kernels) {
 #ifdef SORVELT_VECTOR_FORMS
     if (__builtin_cpu_supports("avx2")) {
-        *forms = BitboardForms{MovesVector, FlipsVector, __builtin_cpu_supports("popcnt") != 0};
+        *kernels = BitboardKernels{MovesVector, FlipsVector, __builtin_cpu_supports("popcnt") != 0};
         return true;
     }
 #endif
-    (void)forms;
+    (void)kernels;
     return false;
 }
 
-void UseForms(const BitboardForms& forms) {
-    gForms = forms;
+void UseKernels(const BitboardKernels& kernels) {
+    gKernels = kernels;
 }
 
 namespace {
 
 // Chooses once, before main, while only one thread runs.
-struct ChooseForms {
-    ChooseForms() {
-        BitboardForms forms = PortableForms();
-        VectorForms(&forms);
-        UseForms(forms);
+struct ChooseKernels {
+    ChooseKernels() {
+        BitboardKernels kernels = PortableKernels();
+        VectorKernels(&kernels);
+        UseKernels(kernels);
     }
-} const kChooseForms;
+} const kChooseKernels;
 
 }  // namespace
 

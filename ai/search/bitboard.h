@@ -54,7 +54,7 @@ constexpr int kMaxMoves = 64;
 constexpr uint64_t kCorners = 0x8100000000000081ull;
 
 // The compiler's bit count: one instruction only in a function built for
-// the processors that have it (the last squares' vector forms); elsewhere a
+// the processors that have it (the last squares' vector kernels); elsewhere a
 // call of a dozen instructions. PopCount below is the one to use.
 constexpr int CompilerPopCount(uint64_t bits) {
     return __builtin_popcountll(bits);
@@ -72,33 +72,33 @@ inline uint64_t Empties(const Bitboard& b) {
     return ~(b.player | b.opponent);
 }
 
-// The moves and flips come in two forms that give the same answers: the
-// portable one, and one by the processor's 256-bit vector instructions
-// (AVX2), used when the processor reports them. With `counts`, set only
-// beside the vector forms, the solvers count bits by the processor's own
+// The moves and flips come in two sets of kernels that give the same
+// answers: the portable ones, and those by the processor's 256-bit vector
+// instructions (AVX2), used when the processor reports them. With `counts`, set only
+// beside the vector kernels, the solvers count bits by the processor's own
 // instruction, and those of the last empty squares turn discs by the vector
-// form built into them.
-using MovesForm = uint64_t (*)(uint64_t player, uint64_t opponent);
-using FlipsForm = uint64_t (*)(int square, uint64_t player, uint64_t opponent);
-struct BitboardForms {
-    MovesForm moves;
-    FlipsForm flips;
+// kernel built into them.
+using MovesKernel = uint64_t (*)(uint64_t player, uint64_t opponent);
+using FlipsKernel = uint64_t (*)(int square, uint64_t player, uint64_t opponent);
+struct BitboardKernels {
+    MovesKernel moves;
+    FlipsKernel flips;
     bool counts;
 };
-BitboardForms PortableForms();
-// False when the processor (or the compiler) has no vector form.
-bool VectorForms(BitboardForms* forms);
-// The forms every search uses; by default the fastest the processor runs.
+BitboardKernels PortableKernels();
+// False when the processor (or the compiler) has no vector kernel.
+bool VectorKernels(BitboardKernels* kernels);
+// The kernels every search uses; by default the fastest the processor runs.
 // Changed only while no search runs (for tests and measurements).
-void UseForms(const BitboardForms& forms);
-extern BitboardForms gForms;
+void UseKernels(const BitboardKernels& kernels);
+extern BitboardKernels gKernels;
 
-// The bit count, by the processor's own instruction when the forms say it
+// The bit count, by the processor's own instruction when the kernels say it
 // has one: the compiler's portable count is a call of a dozen instructions,
 // and the searches count several times a node.
 inline int PopCount(uint64_t bits) {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (gForms.counts) {
+    if (gKernels.counts) {
         uint64_t n;
         __asm__("popcnt %1, %0" : "=r"(n) : "rm"(bits) : "cc");
         return static_cast<int>(n);
@@ -109,13 +109,13 @@ inline int PopCount(uint64_t bits) {
 
 // The squares on which the side to move may play.
 inline uint64_t LegalMoves(uint64_t player, uint64_t opponent) {
-    return gForms.moves(player, opponent);
+    return gKernels.moves(player, opponent);
 }
 
 // The discs that a disc of `player` on `square` turns; 0 when the square is
 // not a legal move (the square itself must be empty).
 inline uint64_t Flips(int square, uint64_t player, uint64_t opponent) {
-    return gForms.flips(square, player, opponent);
+    return gKernels.flips(square, player, opponent);
 }
 
 // The position after the side to move plays `square`, which turns `flips`,

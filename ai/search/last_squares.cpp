@@ -30,9 +30,9 @@ constexpr Tables MakeTables() {
 
 constexpr Tables kTables = MakeTables();
 
-// The solvers twice: in the portable form, and for the processors of the
-// vector forms, which count bits by one instruction and turn discs by the
-// vector flips built in, without a call through the forms.
+// The solvers twice: in the portable kernel, and for the processors of the
+// vector kernels, which count bits by one instruction and turn discs by the
+// vector flips built in, without a call through the kernels.
 namespace portable {
 #define SORVELT_LAST_SQUARES_TARGET
 #define SORVELT_LAST_SQUARES_FLIPS Flips
@@ -67,7 +67,7 @@ uint64_t OddRegions(uint64_t empties) {
 int SolveLastSquares(const Bitboard& b, int alpha, int beta, int empties, uint64_t odd,
                      uint64_t* nodes) {
 #ifdef SORVELT_COUNTED_LAST_SQUARES
-    if (gForms.counts) {
+    if (gKernels.counts) {
         return counted::Solve(b, alpha, beta, empties, odd, nodes);
     }
 #endif

@@ -1,5 +1,5 @@
 // The solvers of the last empty squares, included by last_squares.cpp once a
-// form, each function marked SORVELT_LAST_SQUARES_TARGET and turning discs by
+// kernel, each function marked SORVELT_LAST_SQUARES_TARGET and turning discs by
 // SORVELT_LAST_SQUARES_FLIPS, inside a namespace of its own (no include guard:
 // that is the point).
 

@@ -2,7 +2,7 @@
 #define SORVELT_AI_SEARCH_VECTOR_FLIPS_H
 
 // The flips by the processor's 256-bit vector instructions, inline, for
-// callers that are themselves built for them (the vector form of the flips,
+// callers that are themselves built for them (the vector kernel of the flips,
 // and the solvers of the last squares, which turn discs at every node).
 
 #include <cstdint>

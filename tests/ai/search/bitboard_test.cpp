@@ -13,33 +13,33 @@
 
 namespace {
 
-// The forms of the moves and flips this processor runs: the portable one,
-// and the vector one when it has the instructions.
-std::vector<std::pair<const char*, BitboardForms>> Forms() {
-    std::vector<std::pair<const char*, BitboardForms>> forms{{"portable", PortableForms()}};
-    BitboardForms vector{};
-    if (VectorForms(&vector)) {
-        forms.emplace_back("vector", vector);
+// The kernels of the moves and flips this processor runs: the portable ones,
+// and the vector ones when it has the instructions.
+std::vector<std::pair<const char*, BitboardKernels>> Kernels() {
+    std::vector<std::pair<const char*, BitboardKernels>> kernels{{"portable", PortableKernels()}};
+    BitboardKernels vector{};
+    if (VectorKernels(&vector)) {
+        kernels.emplace_back("vector", vector);
     }
-    return forms;
+    return kernels;
 }
 
-// Sets the forms for one test and puts the chosen ones back after it.
-class WithForms {
+// Sets the kernels for one test and puts the chosen ones back after it.
+class WithKernels {
   public:
-    explicit WithForms(const BitboardForms& forms) : saved_(gForms) { UseForms(forms); }
-    ~WithForms() { UseForms(saved_); }
+    explicit WithKernels(const BitboardKernels& kernels) : saved_(gKernels) { UseKernels(kernels); }
+    ~WithKernels() { UseKernels(saved_); }
 
   private:
-    BitboardForms saved_;
+    BitboardKernels saved_;
 };
 
 // The engine's board is the rule book: every square's legality and every
-// turned disc must agree with it, in positions of every stage, in each form.
+// turned disc must agree with it, in positions of every stage, in each kernel.
 TEST(Bitboard, MovesAndFlipsAgreeWithTheEngine) {
-    for (const auto& form : Forms()) {
-        SCOPED_TRACE(form.first);
-        const WithForms using_(form.second);
+    for (const auto& kernel : Kernels()) {
+        SCOPED_TRACE(kernel.first);
+        const WithKernels using_(kernel.second);
         std::mt19937 rng(2024);
         int positions = 0;
         for (int round = 0; round < 40; ++round) {
@@ -77,13 +77,13 @@ TEST(Bitboard, MovesAndFlipsAgreeWithTheEngine) {
 }
 
 // Discs anywhere, even where no game puts them (no centre, lone discs on the
-// edges, every square of a ray taken): the two forms agree on every square.
-TEST(Bitboard, VectorAndPortableFormsAgreeOnAnyDiscs) {
-    BitboardForms vector{};
-    if (!VectorForms(&vector)) {
+// edges, every square of a ray taken): the two kernels agree on every square.
+TEST(Bitboard, VectorAndPortableKernelsAgreeOnAnyDiscs) {
+    BitboardKernels vector{};
+    if (!VectorKernels(&vector)) {
         GTEST_SKIP() << "no vector instructions on this processor";
     }
-    const BitboardForms portable = PortableForms();
+    const BitboardKernels portable = PortableKernels();
     std::mt19937_64 rng(99);
     for (int round = 0; round < 20000; ++round) {
         // Sparse, dense and half-full boards.

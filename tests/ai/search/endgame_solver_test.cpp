@@ -151,13 +151,13 @@ TEST(EndgameSolver, AgreesWithPlainMinimax) {
     }
 }
 
-// The vector form of the moves and flips is the portable one, node for node.
-TEST(EndgameSolver, BothFormsSolveNodeForNode) {
-    BitboardForms vector{};
-    if (!VectorForms(&vector)) {
+// The vector kernel of the moves and flips is the portable one, node for node.
+TEST(EndgameSolver, BothKernelsSolveNodeForNode) {
+    BitboardKernels vector{};
+    if (!VectorKernels(&vector)) {
         GTEST_SKIP() << "no vector instructions on this processor";
     }
-    const BitboardForms chosen = gForms;
+    const BitboardKernels chosen = gKernels;
     std::mt19937 rng(5);
     TranspositionTable table;
     ASSERT_TRUE(table.Allocate(14));
@@ -165,14 +165,14 @@ TEST(EndgameSolver, BothFormsSolveNodeForNode) {
         const Bitboard b = RandomBitboard(&rng, empties);
         SolveResult results[2];
         uint64_t nodes[2] = {};
-        for (int form = 0; form < 2; ++form) {
-            UseForms(form == 0 ? PortableForms() : vector);
+        for (int kernel = 0; kernel < 2; ++kernel) {
+            UseKernels(kernel == 0 ? PortableKernels() : vector);
             table.Clear();
             EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
-            results[form] = solver.Solve(b);
-            nodes[form] = solver.Nodes();
+            results[kernel] = solver.Solve(b);
+            nodes[kernel] = solver.Nodes();
         }
-        UseForms(chosen);
+        UseKernels(chosen);
         EXPECT_EQ(results[0].score, results[1].score) << empties;
         EXPECT_EQ(results[0].move, results[1].move) << empties;
         EXPECT_EQ(nodes[0], nodes[1]) << empties;
