@@ -2,7 +2,10 @@
 // fixed depth and the exact solver (with a node budget above 12 empty
 // squares). The answer must be a legal square, or a pass exactly when there
 // is none, with a score in range; up to 12 empty squares the solver's score
-// must equal a plain search written here, on its own board and rules.
+// must equal a plain search written here, on its own board and rules, and
+// wherever the middle-game search claims a finished game its claim must
+// hold: a won game at least as won, a lost one at least as lost, and a
+// search that reached the end the exact score.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +55,19 @@ uint64_t ReferenceMoves(const Cells& c) {
 void CheckAnswer(const char* who, const Bitboard& b, uint64_t moves, int move) {
     if (moves == 0 ? move != kPass : (move < 0 || move >= 64 || !(moves >> move & 1))) {
         Fail(who, b, move);
+    }
+}
+
+// A score beyond every evaluation is a finished game that the search saw
+// within its depth: the side to move can force at least that result, and
+// exactly it when the search went to the end.
+void CheckFinishedClaim(int score, bool toTheEnd, int exact, const Bitboard& b) {
+    const int discs = WithoutWinBonus(score) / kDiscValue;
+    if (toTheEnd && score != FinishedScore(exact)) {
+        Fail("a search to the end differs from the exact score", b, score);
+    }
+    if (IsWonOrLost(score) && (score > 0 ? exact < discs : exact > discs)) {
+        Fail("a finished game the search claims is not there", b, score);
     }
 }
 
@@ -117,6 +133,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int exact = Reference(cells, 1);
     if (solved.score != exact) {
         Fail("the solver's score differs from the reference's", b, exact);
+    }
+    if (moves != 0) {
+        CheckFinishedClaim(searched.score, depth >= empties, exact, b);
     }
     if (solved.move != kPass && empties <= kMoveCheckEmpties) {
         Cells after = cells;
