@@ -141,12 +141,9 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     const int beta = kInfinity;
     // On a team, as at every node, moves another thread is on come last.
     SharedSearch* const busy = DeferringTo(depth);
-    const auto isBusy = [busy](const Bitboard& child) {
-        return busy != nullptr && busy->IsBusy(child);
-    };
     int m = 0;
     Bitboard child;
-    while (picker.Next(&m, &child, isBusy)) {
+    while (picker.Next(&m, &child, SharedSearch::BusyTest{busy})) {
         const SharedSearch::BusyMark mark(busy, child);
         const int floor = m == 0 ? alpha : alpha - margin;
         int v;
@@ -250,12 +247,9 @@ int MidgameSearch::Pvs(const Bitboard& b, int depth, int alpha, int beta) {
     int best = -kInfinity;
     int bestMove = picker.Squares()[0];
     SharedSearch* const busy = DeferringTo(depth);
-    const auto isBusy = [busy](const Bitboard& child) {
-        return busy != nullptr && busy->IsBusy(child);
-    };
     int m = 0;
     Bitboard child;
-    while (picker.Next(&m, &child, isBusy)) {
+    while (picker.Next(&m, &child, SharedSearch::BusyTest{busy})) {
         const SharedSearch::BusyMark mark(busy, child);
         const int v = SearchChild(child, depth, alpha, beta, m == 0);
         if (aborted_) {

@@ -53,6 +53,11 @@ class SharedSearch {
     // Whether some thread is searching the position now: another that meets
     // it as a later move defers it, to search it last.
     bool IsBusy(const Bitboard& b) const;
+    // The same as a test of the move picker's; never, without a shared search.
+    struct BusyTest {
+        const SharedSearch* shared;
+        bool operator()(const Bitboard& b) const { return shared != nullptr && shared->IsBusy(b); }
+    };
 
     // Marks a position busy for as long as it lives, unless the shared
     // search is null. A slot holds one position: a second thread's mark, or

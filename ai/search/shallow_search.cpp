@@ -12,6 +12,18 @@ int Leaf(const Bitboard& b, const Evaluator& evaluate) {
     return evaluate(b);
 }
 
+// Takes a child's value; true when it cuts the node off.
+bool Cuts(int v, int* best, int* alpha, int beta) {
+    if (v > *best) {
+        *best = v;
+        if (v > *alpha) {
+            *alpha = v;
+            return v >= beta;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int ShallowSearch(const Bitboard& b, int depth, int alpha, int beta, const Evaluator& evaluate,
@@ -34,15 +46,8 @@ int ShallowSearch(const Bitboard& b, int depth, int alpha, int beta, const Evalu
         for (; moves != 0; moves &= moves - 1) {
             const int square = FirstSquare(moves);
             const uint64_t flips = Flips(square, b.player, b.opponent);
-            const int v = -Leaf(Play(b, square, flips), evaluate);
-            if (v > best) {
-                best = v;
-                if (v > alpha) {
-                    alpha = v;
-                    if (alpha >= beta) {
-                        break;
-                    }
-                }
+            if (Cuts(-Leaf(Play(b, square, flips), evaluate), &best, &alpha, beta)) {
+                break;
             }
         }
         return best;
@@ -58,15 +63,9 @@ int ShallowSearch(const Bitboard& b, int depth, int alpha, int beta, const Evalu
     int index = 0;
     Bitboard child;
     while (picker.Next(&index, &child)) {
-        const int v = -ShallowSearch(child, depth - 1, -beta, -alpha, evaluate, nodes);
-        if (v > best) {
-            best = v;
-            if (v > alpha) {
-                alpha = v;
-                if (alpha >= beta) {
-                    break;
-                }
-            }
+        if (Cuts(-ShallowSearch(child, depth - 1, -beta, -alpha, evaluate, nodes), &best, &alpha,
+                 beta)) {
+            break;
         }
     }
     return best;

@@ -3,25 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <string>
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/evaluator.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/pattern_weights.h"
-#include "ai/search/position_line.h"
 #include "ai/search/shallow_search.h"
 #include "ai/search/transposition_table.h"
+#include "tests/ai/search/position_text.h"
 #include "tests/ai/search/random_position.h"
 
 namespace {
-
-Bitboard Read(const char* line) {
-    PositionLine p;
-    std::string error;
-    EXPECT_TRUE(ParsePositionLine(line, &p, &error)) << error;
-    return p.board;
-}
 
 TEST(ScoreScale, AFinishedGameIsToldFromEveryEvaluation) {
     struct Case {
@@ -136,7 +128,7 @@ TEST(ScoreScale, EstimatesWithANodeBudgetGiveTheExactScores) {
         {"O-X-----OXX-X---OXOX----O-XOXXXXO--XXOXX---XOXOX--XOXOOXOOOOOOOO X", 500000, -64},
     };
     for (const auto& c : cases) {
-        const Bitboard b = Read(c.line);
+        const Bitboard b = PositionOf(c.line);
         const bool passes = LegalMoves(b.player, b.opponent) == 0;
         TranspositionTable table;
         ASSERT_TRUE(table.Allocate(16));

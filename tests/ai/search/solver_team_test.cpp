@@ -9,19 +9,12 @@
 
 #include "ai/search/pass_probes.h"
 #include "ai/search/pattern_weights.h"
-#include "ai/search/position_line.h"
+#include "tests/ai/search/position_text.h"
 #include "tests/ai/search/random_position.h"
 #include "tests/support/board_text.h"
 #include "tools/solve/plain_solver.h"
 
 namespace {
-
-Bitboard Load(const char* line) {
-    PositionLine p;
-    std::string error;
-    EXPECT_TRUE(ParsePositionLine(line, &p, &error)) << error;
-    return p.board;
-}
 
 // One pool each for one, two and every thread of the machine, started once.
 class SolverTeamTest : public ::testing::Test {
@@ -87,7 +80,7 @@ TEST_F(SolverTeamTest, SolvesEighteenEmptiesOnAnyNumberOfThreads) {
     };
     for (const auto& p : positions) {
         for (const auto& pool : pools_) {
-            ExpectExact(pool.get(), Load(p.line), p.score, p.line);
+            ExpectExact(pool.get(), PositionOf(p.line), p.score, p.line);
         }
     }
 }
@@ -98,20 +91,21 @@ TEST_F(SolverTeamTest, SolvesEighteenEmptiesOnAnyNumberOfThreads) {
 TEST_F(SolverTeamTest, SelectivePassesLeaveTheScoreExact) {
     const char* const line = "--OOO-------XX-OOOOOOXOO-OOOOXOOX-OOOXXO---OOXOO---OOOXO--OOOO-- X";
     for (const auto& pool : pools_) {
-        ExpectExact(pool.get(), Load(line), 6, "the public position 42");
+        ExpectExact(pool.get(), PositionOf(line), 6, "the public position 42");
     }
     // A team of this size tests several bounds of the pass at once, on any
     // machine.
     ThreadPool eight;
     eight.Start(7);
     ASSERT_GE(PassProbes(eight.Helpers() + 1), 2);
-    ExpectExact(&eight, Load(line), 6, "the public position 42");
+    ExpectExact(&eight, PositionOf(line), 6, "the public position 42");
 }
 
 // With the learnt evaluation and with hand-set weights: the team orders by
 // the evaluation it is given, as the lone solver does.
 TEST_F(SolverTeamTest, OneThreadIsTheSingleSolverNodeForNode) {
-    const Bitboard b = Load("-OOOOOOO--OXXXXXOOOXOOOO-OOXOOO-XOOXOO--XXOXOO--XOXX------OOO--- O");
+    const Bitboard b =
+        PositionOf("-OOOOOOO--OXXXXXOOOXOOOO-OOXOOO-XOOXOO--XXOXOO--XOXX------OOO--- O");
     EvaluationWeights cornersOnly{};
     cornersOnly.corner = 700;
     const struct {
