@@ -1,7 +1,9 @@
 // The search's node-count signature: a fixed set of searches on one thread,
 // with no clock, whose nodes depend on the code alone. A restructuring that
 // changes no search leaves every count as it was; `--check FILE` compares
-// them with the counts kept there.
+// them with the counts kept there. `--solve FILE` solves every position of
+// a file exactly on one thread (bench/ffo40-49.txt: docs/performance.md).
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -95,12 +97,46 @@ std::vector<Item> Run() {
     return items;
 }
 
+// Every position of a file of position lines solved exactly on one thread,
+// with a table of 2^20 buckets: the nodes of each, their sum and the time.
+int SolveFile(const char* path) {
+    FILE* in = std::fopen(path, "r");
+    if (in == nullptr) {
+        std::fprintf(stderr, "search_signature: cannot read %s\n", path);
+        return 2;
+    }
+    TranspositionTable table;
+    table.Allocate(20);
+    uint64_t total = 0;
+    const auto start = std::chrono::steady_clock::now();
+    char line[256];
+    while (std::fgets(line, sizeof line, in) != nullptr) {
+        if (line[0] == '#' || line[0] == '\n') {
+            continue;
+        }
+        line[std::strcspn(line, "\r\n")] = '\0';
+        table.Clear();
+        EndgameSolver solver(&table, Evaluator(BuiltinPatternWeights()));
+        const SolveResult r = solver.Solve(Load(line));
+        std::printf("%s %+d %" PRIu64 "\n", SquareName(r.move).c_str(), r.score, solver.Nodes());
+        total += solver.Nodes();
+    }
+    std::fclose(in);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("total %" PRIu64 " nodes, %.2f s\n", total, seconds);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--solve") == 0) {
+        return SolveFile(argv[2]);
+    }
     const bool check = argc == 3 && std::strcmp(argv[1], "--check") == 0;
     if (argc != 1 && !check) {
-        std::fprintf(stderr, "usage: search_signature [--check FILE]\n");
+        std::fprintf(stderr, "usage: search_signature [--check FILE | --solve FILE]\n");
         return 2;
     }
     std::string printed;

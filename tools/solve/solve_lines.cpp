@@ -10,6 +10,7 @@
 #include "ai/search/midgame_search.h"
 #include "ai/search/pattern_weights.h"
 #include "ai/search/position_line.h"
+#include "ai/search/score_scale.h"
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
@@ -49,14 +50,6 @@ struct Answer {
     uint64_t nodes = 0;
     std::string idle;  // each thread's idle share, when asked
 };
-
-// A finished game's score in the search is its disc difference beside a
-// bonus that no evaluation reaches; the estimate shows the discs alone.
-int WithoutWinBonus(int score) {
-    return score >= kWinScore / 2    ? score - kWinScore
-           : score <= -kWinScore / 2 ? score + kWinScore
-                                     : score;
-}
 
 // "; idle 3% 12% ..": the share of the solve each thread waited, the
 // caller's first.
@@ -106,6 +99,8 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
     const bool passes = LegalMoves(b.player, b.opponent) == 0;
     const SearchResult searched = search.Run(passes ? Passed(b) : b, 60, searchClock);
     answer.move = passes ? kPass : searched.move;
+    // A finished game's score beside a bonus no evaluation reaches: the
+    // estimate shows the discs alone.
     answer.score = WithoutWinBonus(passes ? -searched.score : searched.score);
     answer.exact = false;
     answer.depth = searched.depth;
