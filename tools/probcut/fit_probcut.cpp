@@ -13,7 +13,6 @@
 #include <cstring>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ai/search/bitboard.h"
@@ -22,7 +21,9 @@
 #include "ai/search/probcut.h"
 #include "ai/search/transposition_table.h"
 #include "tools/common/option_numbers.h"
+#include "tools/common/seconds_since.h"
 #include "tools/common/tool_status.h"
+#include "tools/common/worker_pool.h"
 #include "tools/probcut/probcut_fit.h"
 #include "tools/probcut/probcut_measure.h"
 
@@ -84,27 +85,6 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     return o->out != nullptr;
 }
 
-double Seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs `work(i, thread)` for i from 0 to n - 1 on `threads` threads.
-template <class Work>
-void OnThreads(size_t n, int threads, const Work& work) {
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t) {
-        pool.emplace_back([&, t] {
-            for (size_t i = next++; i < n; i = next++) {
-                work(i, t);
-            }
-        });
-    }
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
-}
-
 bool Evaluated(int v) {
     return v > -kWinScore / 2 && v < kWinScore / 2;
 }
@@ -127,8 +107,9 @@ int main(int argc, char** argv) {
             return kToolSomeFailed;
         }
     }
+    WorkerPool pool(o.threads);
     std::vector<std::vector<Bitboard>> games(static_cast<size_t>(o.games));
-    OnThreads(games.size(), o.threads, [&](size_t g, int t) {
+    pool.Run(games.size(), [&](size_t g, int t) {
         PlayGame(o.seed * 1000003u + static_cast<uint32_t>(g), weights, &tables[t], &games[g]);
     });
     std::vector<Bitboard> positions;
@@ -136,7 +117,7 @@ int main(int argc, char** argv) {
         positions.insert(positions.end(), game.begin(), game.end());
     }
     std::printf("%d games, %zu positions, played in %.1f s\n", o.games, positions.size(),
-                Seconds(start));
+                SecondsSince(start));
     std::fflush(stdout);
     std::vector<Measured> measured(positions.size());
     std::vector<char> known(positions.size(), 0);
@@ -184,7 +165,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::mutex written;
     std::atomic<size_t> done{0};
-    OnThreads(todo.size(), o.threads, [&](size_t k, int t) {
+    pool.Run(todo.size(), [&](size_t k, int t) {
         const size_t i = todo[k];
         Measure(positions[i], o.depth, o.endEmpties, weights, &tables[t], &endTables[t],
                 &measured[i]);
@@ -197,14 +178,14 @@ int main(int argc, char** argv) {
         const size_t count = ++done;
         if (count % 500 == 0) {
             std::fprintf(stderr, "%zu of %zu positions, %.1f s\n", count, todo.size(),
-                         Seconds(start));
+                         SecondsSince(start));
         }
     });
     if (samples != nullptr && std::fclose(samples) != 0) {
         std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.samples);
         return kToolWriteFailed;
     }
-    std::printf("searched in %.1f s\n\n", Seconds(start));
+    std::printf("searched in %.1f s\n\n", SecondsSince(start));
 
     static ProbCutLine midgame[kProbCutStages][kProbCutMaxDepth + 1] = {};
     static ProbCutLine end[kProbCutEndMaxEmpties + 1] = {};
@@ -276,6 +257,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.out);
         return kToolWriteFailed;
     }
-    std::printf("\n%d lines fitted in %.1f s\n", fitted, Seconds(start));
+    std::printf("\n%d lines fitted in %.1f s\n", fitted, SecondsSince(start));
     return fitted > 0 ? kToolDone : kToolSomeFailed;
 }

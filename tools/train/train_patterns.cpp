@@ -11,17 +11,14 @@
 #include <vector>
 
 #include "ai/search/pattern_weights.h"
+#include "tools/common/seconds_since.h"
+#include "tools/common/worker_pool.h"
 #include "tools/train/pattern_fit.h"
 #include "tools/train/train_options.h"
 #include "tools/train/training_chunks.h"
 #include "tools/train/training_positions.h"
-#include "tools/train/worker_pool.h"
 
 namespace {
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 struct Labelled {
     Bitboard board;
@@ -142,13 +139,13 @@ Gathered GatherChunks(const TrainOptions& o, uint32_t kind, const char* prefix, 
             }
             solved += labels;
             std::printf("  %s: %u games, %zu solved, %.1f s (%d of %d)\n", path.c_str(),
-                        chunk.key.games, labels, Seconds(making), c + 1, count);
+                        chunk.key.games, labels, SecondsSince(making), c + 1, count);
             std::fflush(stdout);
         }
         chunks->push_back(std::move(chunk));
     }
     std::printf("%s: %d chunks of %d games, %d made now (%zu positions solved) in %.1f s\n", prefix,
-                count, chunkGames, made, solved, Seconds(began));
+                count, chunkGames, made, solved, SecondsSince(began));
     std::fflush(stdout);
     return kGathered;
 }
@@ -319,7 +316,8 @@ int main(int argc, char** argv) {
             lowered = false;
         }
         std::printf("%5d %3d-%-3d %9zu %7zu %5zu %13.2f %12.2f %5.1f s\n", stage, low, high,
-                    searched.size(), fitted.size(), held.size(), before, after, Seconds(began));
+                    searched.size(), fitted.size(), held.size(), before, after,
+                    SecondsSince(began));
         std::fflush(stdout);
     }
     const PatternWeights* builtin = BuiltinPatternWeights();
@@ -335,7 +333,7 @@ int main(int argc, char** argv) {
         }
         std::printf("%zu bytes written to %s\n", packed.size(), o.out);
     }
-    std::printf("total %.1f s; the held-back error %s\n", Seconds(start),
+    std::printf("total %.1f s; the held-back error %s\n", SecondsSince(start),
                 lowered ? "fell in every stage" : "did NOT fall in every stage");
     return lowered ? 0 : 1;
 }
