@@ -4,6 +4,7 @@
 #include "ai/search/endgame_solver.h"
 #include "ai/search/pattern_weights.h"
 #include "ai/search_ai.h"
+#include "tools/common/tool_searches.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void TwoPlyAI::GetMove(Position* position, bool* isPass) {
             return;
         }
         table_.Clear();
-        EndgameSolver solver(&table_, nullptr, BuiltinPatternWeights());
+        EndgameSolver solver = MakeEndgameSolver(&table_, nullptr, BuiltinPatternWeights());
         move = solver.Solve(b).move;
     } else {
         Search(b, 2, &move);

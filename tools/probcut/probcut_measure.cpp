@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <random>
 
-#include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/search_clock.h"
+#include "tools/common/tool_searches.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void PlayGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* 
             square = FirstSquare(rest);
         } else {
             table->Clear();
-            MidgameSearch search(table, kEvaluationWeights, weights);
+            MidgameSearch search = MakeMidgameSearch(table, weights);
             square = search.Run(b, kPlayDepth, SearchClock()).move;
         }
         b = Play(b, square, Flips(square, b.player, b.opponent));
@@ -57,14 +57,14 @@ void Measure(const Bitboard& b, int depth, int endEmpties, const PatternWeights*
     m->deepest = depth < m->empties - 1 ? depth : m->empties - 1;
     for (int d = 1; d <= m->deepest; ++d) {
         table->Clear();
-        MidgameSearch search(table, kEvaluationWeights, weights);
+        MidgameSearch search = MakeMidgameSearch(table, weights);
         const SearchResult r = search.Run(b, d, SearchClock());
         m->value[d] = r.score;
         m->move = r.move;
     }
     for (int i = 0; i < kClearCases; ++i) {
         table->Clear();
-        MidgameSearch search(table, kEvaluationWeights, weights);
+        MidgameSearch search = MakeMidgameSearch(table, weights);
         int move = kPass;
         const bool clear = search.ClearlyBest(b, kClearDepths[i / 4], kClearMargins[i % 4], &move);
         m->clearMove[i] = clear ? move : kPass;
@@ -72,11 +72,11 @@ void Measure(const Bitboard& b, int depth, int endEmpties, const PatternWeights*
     if (m->empties >= kProbCutEndMinEmpties && m->empties <= endEmpties) {
         endTable->Clear();
         const SearchClock unlimited;
-        EndgameSolver solver(endTable, &unlimited, weights);
+        EndgameSolver solver = MakeEndgameSolver(endTable, &unlimited, weights);
         m->exact = solver.Solve(b).score;
         m->solved = true;
         table->Clear();
-        MidgameSearch search(table, kEvaluationWeights, weights);
+        MidgameSearch search = MakeMidgameSearch(table, weights);
         m->endShallow =
             WithoutBonus(search.Run(b, ProbCutEndShallowDepth(m->empties), SearchClock()).score);
     }

@@ -14,6 +14,7 @@
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
 #include "tools/common/seconds_since.h"
+#include "tools/common/tool_searches.h"
 #include "tools/common/tool_status.h"
 #include "tools/solve/line_reader.h"
 #include "tools/solve/plain_solver.h"
@@ -77,7 +78,7 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
     // At least a microsecond: a budget of 0 would mean no limit.
     const SearchClock solveClock(budget > 0 ? (budget / kSolveShare > 0 ? budget / kSolveShare : 1)
                                             : 0);
-    SolverTeam solver(pool, BuiltinPatternWeights());
+    SolverTeam solver = MakeSolverTeam(pool, BuiltinPatternWeights());
     solver.CountIdle(options.idle);
     const SolveResult solved = solver.Solve(b, table, &solveClock);
     answer.nodes = solver.Nodes();
@@ -96,7 +97,7 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
     const int64_t left = budget - budget / kStopMarginShare - total.ElapsedMicros();
     const SearchClock searchClock(left > 0 ? left : 1);
     // As the strongest player searches: the learnt evaluation and its cuts.
-    SearchTeam search(pool, table, kEvaluationWeights, BuiltinPatternWeights());
+    SearchTeam search = MakeSearchTeam(pool, table, BuiltinPatternWeights());
     search.SetSelective(kToolSelective);
     // A side that must pass has no move to weigh: the estimate is that of
     // the position after the pass, seen from the other side.

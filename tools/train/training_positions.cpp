@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "ai/search/endgame_solver.h"
 #include "ai/search/evaluation.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/pattern_weights.h"
+#include "tools/common/tool_searches.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void PlaySelfPlayGame(uint64_t seed, int depth, const PatternWeights* weights,
         if (ply < randomPlies) {
             square = RandomMove(moves, &rng);
         } else {
-            MidgameSearch search(table, kEvaluationWeights, weights);
+            MidgameSearch search = MakeMidgameSearch(table, weights);
             square = search.Run(b, depth, SearchClock()).move;
         }
         b = Play(b, square, Flips(square, b.player, b.opponent));
@@ -54,14 +54,14 @@ int ExactLabel(const Bitboard& b, TranspositionTable* table, bool clear) {
     if (clear) {
         table->Clear();
     }
-    EndgameSolver solver(table, nullptr, BuiltinPatternWeights());
+    EndgameSolver solver = MakeEndgameSolver(table, nullptr, BuiltinPatternWeights());
     return solver.Solve(b).score * kDiscValue;
 }
 
 int SearchLabel(const Bitboard& b, int depth, const PatternWeights& weights,
                 TranspositionTable* table) {
     table->Clear();
-    MidgameSearch search(table, kEvaluationWeights, &weights);
+    MidgameSearch search = MakeMidgameSearch(table, &weights);
     int score = search.Run(b, depth, SearchClock()).score;
     // A finished game scores its difference plus a bonus for the winner.
     if (score > 64 * kDiscValue) {
