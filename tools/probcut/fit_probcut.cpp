@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
     WorkerPool pool(o.threads);
     std::vector<std::vector<Bitboard>> games(static_cast<size_t>(o.games));
     pool.Run(games.size(), [&](size_t g, int t) {
-        PlayGame(o.seed * 1000003u + static_cast<uint32_t>(g), weights, &tables[t], &games[g]);
+        PlayProbCutGame(o.seed * 1000003u + static_cast<uint32_t>(g), weights, &tables[t],
+                        &games[g]);
     });
     std::vector<Bitboard> positions;
     for (const std::vector<Bitboard>& game : games) {

@@ -5,6 +5,7 @@
 
 #include "ai/search/midgame_search.h"
 #include "ai/search/search_clock.h"
+#include "tools/common/self_play_game.h"
 #include "tools/common/tool_searches.h"
 
 namespace {
@@ -18,36 +19,20 @@ int WithoutBonus(int v) {
 
 }  // namespace
 
-void PlayGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
-              std::vector<Bitboard>* positions) {
+void PlayProbCutGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
+                     std::vector<Bitboard>* positions) {
     std::mt19937 rng(seed);
-    const int randomPlies = 4 + static_cast<int>(rng() % 9);
-    Bitboard b{Bit(35) | Bit(28), Bit(27) | Bit(36)};
-    for (int ply = 0;; ++ply) {
-        const uint64_t moves = LegalMoves(b.player, b.opponent);
-        if (moves == 0) {
-            if (LegalMoves(b.opponent, b.player) == 0) {
-                return;
-            }
-            b = Passed(b);
-            continue;
+    SelfPlayRules rules;
+    rules.fewestRandomPlies = 4;
+    rules.mostRandomPlies = 12;
+    rules.depth = kPlayDepth;
+    rules.clearEveryMove = true;
+    const SelfPlayGame game = PlaySelfPlayGame(
+        rules, [&rng] { return static_cast<uint64_t>(rng()); }, weights, table);
+    for (const PlayedPosition& p : game.positions) {
+        if (p.ply >= game.randomPlies && p.ply % 2 == static_cast<int>(seed % 2)) {
+            positions->push_back(p.board);
         }
-        if (ply >= randomPlies && ply % 2 == static_cast<int>(seed % 2)) {
-            positions->push_back(b);
-        }
-        int square;
-        if (ply < randomPlies) {
-            uint64_t rest = moves;
-            for (uint32_t pick = rng() % static_cast<uint32_t>(PopCount(moves)); pick > 0; --pick) {
-                rest &= rest - 1;
-            }
-            square = FirstSquare(rest);
-        } else {
-            table->Clear();
-            MidgameSearch search = MakeMidgameSearch(table, weights);
-            square = search.Run(b, kPlayDepth, SearchClock()).move;
-        }
-        b = Play(b, square, Flips(square, b.player, b.opponent));
     }
 }
 

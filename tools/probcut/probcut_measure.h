@@ -28,9 +28,10 @@ struct Measured {
     int clearMove[kClearCases] = {};  // kPass: not clearly best
 };
 
-// Every second position of one game at which the side to move has a move.
-void PlayGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
-              std::vector<Bitboard>* positions);
+// Every second position after the random opening of one self-play game (3
+// plies deep, 4 to 12 random plies) at which the side to move has a move.
+void PlayProbCutGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
+                     std::vector<Bitboard>* positions);
 
 // Searches the position at every depth up to `depth`, tests its clearly best
 // moves, and solves it when it has no more than `endEmpties` empty squares.

@@ -56,7 +56,7 @@ void MakeChunk(const TrainOptions& o, uint64_t firstSeed, bool byGame, Workers* 
     std::vector<std::vector<Bitboard>> played(chunk->key.games);
     const PatternWeights* weights = BuiltinPatternWeights();
     w->pool.Run(played.size(), [&](size_t g, int worker) {
-        PlaySelfPlayGame(firstSeed + g, o.playDepth, weights, w->Table(worker), &played[g]);
+        PlayTrainingGame(firstSeed + g, o.playDepth, weights, w->Table(worker), &played[g]);
     });
     std::vector<std::vector<ChunkPosition*>> toSolve(byGame ? played.size() : 1);
     chunk->games.assign(played.size(), {});

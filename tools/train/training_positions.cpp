@@ -5,48 +5,21 @@
 #include "ai/search/evaluation.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/pattern_weights.h"
+#include "tools/common/self_play_game.h"
 #include "tools/common/tool_searches.h"
 
-namespace {
-
-int RandomMove(uint64_t moves, std::mt19937_64* rng) {
-    const int count = PopCount(moves);
-    int pick = static_cast<int>((*rng)() % static_cast<uint64_t>(count));
-    while (pick-- > 0) {
-        moves &= moves - 1;
-    }
-    return FirstSquare(moves);
-}
-
-}  // namespace
-
-void PlaySelfPlayGame(uint64_t seed, int depth, const PatternWeights* weights,
+void PlayTrainingGame(uint64_t seed, int depth, const PatternWeights* weights,
                       TranspositionTable* table, std::vector<Bitboard>* positions) {
     std::mt19937_64 rng(seed);
-    const int randomPlies = 4 + static_cast<int>(rng() % 17);
-    if (table != nullptr) {
-        table->Clear();
-    }
-    // Black to move: black holds d5 and e4, white d4 and e5.
-    Bitboard b{Bit(35) | Bit(28), Bit(27) | Bit(36)};
-    for (int ply = 0;; ++ply) {
-        const uint64_t moves = LegalMoves(b.player, b.opponent);
-        if (moves == 0) {
-            if (LegalMoves(b.opponent, b.player) == 0) {
-                return;
-            }
-            b = Passed(b);
-            continue;
-        }
-        positions->push_back(b);
-        int square;
-        if (ply < randomPlies) {
-            square = RandomMove(moves, &rng);
-        } else {
-            MidgameSearch search = MakeMidgameSearch(table, weights);
-            square = search.Run(b, depth, SearchClock()).move;
-        }
-        b = Play(b, square, Flips(square, b.player, b.opponent));
+    SelfPlayRules rules;
+    rules.fewestRandomPlies = 4;
+    rules.mostRandomPlies = 20;
+    rules.depth = depth;
+    rules.clearEveryMove = false;
+    const SelfPlayGame game = PlaySelfPlayGame(
+        rules, [&rng] { return rng(); }, weights, table);
+    for (const PlayedPosition& p : game.positions) {
+        positions->push_back(p.board);
     }
 }
 
