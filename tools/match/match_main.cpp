@@ -12,8 +12,10 @@
 #include "ai/search/position_line.h"
 #include "ai/search_ai.h"
 #include "ai/search_levels.h"
+#include "tools/common/flushed.h"
 #include "tools/common/tool_platform.h"
 #include "tools/common/tool_status.h"
+#include "tools/common/tool_usage.h"
 #include "tools/match/greedy_ai.h"
 #include "tools/match/match_game.h"
 #include "tools/match/match_options.h"
@@ -149,12 +151,6 @@ std::string SolveLine(const Board& board, Disc toMove) {
     return FormatPositionLine(line);
 }
 
-// Whether everything written so far has reached the stream's file.
-bool Flushed(FILE* out) {
-    errno = 0;
-    return std::fflush(out) == 0 && !std::ferror(out);
-}
-
 // Says what could not be written, and closes the file of saved positions.
 int WriteFailed(const char* what, FILE* saveTo) {
     const int error = errno != 0 ? errno : EIO;
@@ -171,15 +167,9 @@ int main(int argc, char** argv) {
     PrepareToolOutput();
     MatchOptions options;
     std::string error;
-    switch (ParseMatchOptions(argc, argv, &options, &error)) {
-        case MatchRequest::kHelp:
-            std::fputs(MatchUsage(), stdout);
-            return Flushed(stdout) ? kToolDone : kToolWriteFailed;
-        case MatchRequest::kRefused:
-            std::fprintf(stderr, "match: %s\n%s", error.c_str(), MatchUsage());
-            return kToolUsage;
-        case MatchRequest::kPlay:
-            break;
+    const ToolRequest request = ParseMatchOptions(argc, argv, &options, &error);
+    if (request != ToolRequest::kRun) {
+        return AnswerRequest(request, "match", error, MatchUsage());
     }
     const int saveEmpties = options.saveEmpties;
     const int games = options.games;
@@ -190,9 +180,9 @@ int main(int argc, char** argv) {
     for (const auto& [player, name] : {std::make_pair(first.get(), options.first),
                                        std::make_pair(second.get(), options.second)}) {
         if (player == nullptr) {
-            std::fprintf(stderr, "match: unknown player %s%s\n%s", name, PlayerRange(name),
-                         MatchUsage());
-            return kToolUsage;
+            return RefuseArguments(stderr, "match",
+                                   std::string("unknown player ") + name + PlayerRange(name),
+                                   MatchUsage());
         }
     }
     if (randomPlies == 0 && games > 2 && !Varies(first.get()) && !Varies(second.get())) {

@@ -20,70 +20,18 @@
 #include "ai/search/pattern_weights.h"
 #include "ai/search/probcut.h"
 #include "ai/search/transposition_table.h"
-#include "tools/common/option_numbers.h"
 #include "tools/common/seconds_since.h"
 #include "tools/common/tool_status.h"
+#include "tools/common/tool_usage.h"
 #include "tools/common/worker_pool.h"
 #include "tools/probcut/probcut_fit.h"
 #include "tools/probcut/probcut_measure.h"
+#include "tools/probcut/probcut_options.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: fit_probcut [--games N] [--seed N] [--depth D] [--end EMPTIES]\n"
-    "  [--threads N] [--samples FILE] --out FILE\n"
-    "  Plays N games of the search player (3 plies) against itself after 4 to\n"
-    "  12 random plies, searches every second position of each game at every\n"
-    "  depth from 1 to D (default 10) and solves those with 10 to EMPTIES\n"
-    "  (default 20) empty squares exactly; fits the lines of Multi-ProbCut\n"
-    "  and writes them to FILE as the source of ai/search/probcut_table.cpp.\n"
-    "  --samples keeps what was measured of each position in a file, line by\n"
-    "  line as they end, so that a stopped run goes on where it was.\n"
-    "  Exits with 1 when no line could be fitted.\n";
-
 // A line needs this many pairs.
 constexpr size_t kFewestPairs = 30;
-
-struct Options {
-    int games = 200;
-    unsigned seed = 1;
-    int depth = 10;
-    int endEmpties = 20;
-    int threads = 1;
-    const char* out = nullptr;
-    const char* samples = nullptr;
-};
-
-bool ParseOptions(int argc, char** argv, Options* o) {
-    for (int i = 1; i < argc; i += 2) {
-        if (i + 1 >= argc) {
-            return false;
-        }
-        int64_t v = 0;
-        const char* name = argv[i];
-        const char* value = argv[i + 1];
-        if (std::strcmp(name, "--out") == 0) {
-            o->out = value;
-        } else if (std::strcmp(name, "--samples") == 0) {
-            o->samples = value;
-        } else if (std::strcmp(name, "--games") == 0 && ParseWholeNumber(value, 1, 1000000, &v)) {
-            o->games = static_cast<int>(v);
-        } else if (std::strcmp(name, "--seed") == 0 && ParseWholeNumber(value, 0, UINT32_MAX, &v)) {
-            o->seed = static_cast<unsigned>(v);
-        } else if (std::strcmp(name, "--depth") == 0 &&
-                   ParseWholeNumber(value, kProbCutMinDepth, kProbCutMaxDepth, &v)) {
-            o->depth = static_cast<int>(v);
-        } else if (std::strcmp(name, "--end") == 0 &&
-                   ParseWholeNumber(value, kProbCutEndMinEmpties, kProbCutEndMaxEmpties, &v)) {
-            o->endEmpties = static_cast<int>(v);
-        } else if (std::strcmp(name, "--threads") == 0 && ParseWholeNumber(value, 1, 64, &v)) {
-            o->threads = static_cast<int>(v);
-        } else {
-            return false;
-        }
-    }
-    return o->out != nullptr;
-}
 
 bool Evaluated(int v) {
     return v > -kWinScore / 2 && v < kWinScore / 2;
@@ -92,10 +40,9 @@ bool Evaluated(int v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    if (!ParseOptions(argc, argv, &o)) {
-        std::fputs(kUsage, stderr);
-        return kToolUsage;
+    ProbCutOptions o;
+    if (!ParseProbCutOptions(argc, argv, &o)) {
+        return RefuseArguments(stderr, "fit_probcut", "", ProbCutUsage());
     }
     const auto start = std::chrono::steady_clock::now();
     const PatternWeights* weights = BuiltinPatternWeights();

@@ -13,6 +13,7 @@
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
+#include "tools/common/flushed.h"
 #include "tools/common/seconds_since.h"
 #include "tools/common/tool_searches.h"
 #include "tools/common/tool_status.h"
@@ -127,11 +128,6 @@ std::string Describe(int64_t lineNumber, const PositionLine& position, const Ans
     return text + ", " + std::to_string(answer.nodes) + " nodes, " + Format("%.3f", seconds) +
            " s, " + Format("%.1f", rate) + " M nodes/s on " + std::to_string(threads) +
            (threads == 1 ? " thread" : " threads") + answer.idle;
-}
-
-// Whether everything written so far has reached the stream's file.
-bool Flushed(FILE* out) {
-    return std::fflush(out) == 0 && !std::ferror(out);
 }
 
 int Failed(FILE* err, int status, const char* what, const char* name, int error) {

@@ -12,6 +12,8 @@
 
 #include "ai/search/pattern_weights.h"
 #include "tools/common/seconds_since.h"
+#include "tools/common/tool_status.h"
+#include "tools/common/tool_usage.h"
 #include "tools/common/worker_pool.h"
 #include "tools/train/pattern_fit.h"
 #include "tools/train/train_options.h"
@@ -92,7 +94,7 @@ void MakeChunk(const TrainOptions& o, uint64_t firstSeed, bool byGame, Workers* 
     });
 }
 
-enum Gathered { kGathered = 0, kNotWritten = 2, kStopped = 3 };
+enum Gathered { kGathered = kToolDone, kNotWritten = kToolUsage, kStopped = kToolStopped };
 
 // Reads each chunk of the run, making and writing those that are missing.
 template <typename Pick>
@@ -191,20 +193,19 @@ void ReportTestError(const TrainOptions& o, const std::vector<Chunk>& chunks, co
 int main(int argc, char** argv) {
     TrainOptions o;
     if (!ParseTrainOptions(argc, argv, &o)) {
-        std::fputs(TrainUsage(), stderr);
-        return 2;
+        return RefuseArguments(stderr, "train_patterns", "", TrainUsage());
     }
     const auto start = std::chrono::steady_clock::now();
     if (!MakeFolder(o.chunks)) {
         std::fprintf(stderr, "train_patterns: cannot make the folder %s\n", o.chunks.c_str());
-        return 2;
+        return kToolUsage;
     }
     Workers w(o.threads);
     for (int i = 0; i < w.pool.Size(); ++i) {
         w.tables.emplace_back(new TranspositionTable());
         if (!w.tables.back()->Allocate(18)) {
             std::fprintf(stderr, "train_patterns: out of memory\n");
-            return 2;
+            return kToolUsage;
         }
     }
     int written = 0;
@@ -266,7 +267,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<int16_t[]> stored(new (std::nothrow) int16_t[count]());
     if (stored == nullptr) {
         std::fprintf(stderr, "train_patterns: out of memory\n");
-        return 2;
+        return kToolUsage;
     }
     const PatternWeights weights{stored.get()};
     // Nine games of ten are fitted; the tenth is held back to measure.
@@ -329,11 +330,11 @@ int main(int argc, char** argv) {
             f != nullptr && std::fwrite(packed.data(), 1, packed.size(), f) == packed.size();
         if (f == nullptr || std::fclose(f) != 0 || !whole) {
             std::fprintf(stderr, "train_patterns: cannot write %s\n", o.out);
-            return 2;
+            return kToolUsage;
         }
         std::printf("%zu bytes written to %s\n", packed.size(), o.out);
     }
     std::printf("total %.1f s; the held-back error %s\n", SecondsSince(start),
                 lowered ? "fell in every stage" : "did NOT fall in every stage");
-    return lowered ? 0 : 1;
+    return lowered ? kToolDone : kToolSomeFailed;
 }
