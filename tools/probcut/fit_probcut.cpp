@@ -7,10 +7,7 @@
 // the deepest search's move, for the clock of the search player.
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -27,38 +24,52 @@
 #include "tools/probcut/probcut_fit.h"
 #include "tools/probcut/probcut_measure.h"
 #include "tools/probcut/probcut_options.h"
+#include "tools/probcut/probcut_samples.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // A line needs this many pairs.
 constexpr size_t kFewestPairs = 30;
+
+// What the stages share: the threads, each with a table for its searches and
+// one for its solves.
+struct Measurers {
+    explicit Measurers(int threads)
+        : tables(static_cast<size_t>(threads)), endTables(static_cast<size_t>(threads)) {}
+
+    bool Allocate() {
+        for (size_t t = 0; t < tables.size(); ++t) {
+            if (weights == nullptr || !tables[t].Allocate(16) || !endTables[t].Allocate(20)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const PatternWeights* weights = BuiltinPatternWeights();
+    std::vector<TranspositionTable> tables;
+    std::vector<TranspositionTable> endTables;
+};
+
+struct FittedLines {
+    ProbCutLine midgame[kProbCutStages][kProbCutMaxDepth + 1] = {};
+    ProbCutLine end[kProbCutEndMaxEmpties + 1] = {};
+    int count = 0;
+};
 
 bool Evaluated(int v) {
     return v > -kWinScore / 2 && v < kWinScore / 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    ProbCutOptions o;
-    if (!ParseProbCutOptions(argc, argv, &o)) {
-        return RefuseArguments(stderr, "fit_probcut", "", ProbCutUsage());
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const PatternWeights* weights = BuiltinPatternWeights();
-    std::vector<TranspositionTable> tables(static_cast<size_t>(o.threads));
-    std::vector<TranspositionTable> endTables(static_cast<size_t>(o.threads));
-    for (int t = 0; t < o.threads; ++t) {
-        if (weights == nullptr || !tables[t].Allocate(16) || !endTables[t].Allocate(20)) {
-            std::fputs("fit_probcut: out of memory\n", stderr);
-            return kToolSomeFailed;
-        }
-    }
-    WorkerPool pool(o.threads);
+// The positions of the games, game after game.
+std::vector<Bitboard> Gather(const ProbCutOptions& o, Clock::time_point start, WorkerPool* pool,
+                             Measurers* w) {
     std::vector<std::vector<Bitboard>> games(static_cast<size_t>(o.games));
-    pool.Run(games.size(), [&](size_t g, int t) {
-        PlayProbCutGame(o.seed * 1000003u + static_cast<uint32_t>(g), weights, &tables[t],
-                        &games[g]);
+    pool->Run(games.size(), [&](size_t g, int t) {
+        PlayProbCutGame(o.seed * 1000003u + static_cast<uint32_t>(g), w->weights,
+                        &w->tables[static_cast<size_t>(t)], &games[g]);
     });
     std::vector<Bitboard> positions;
     for (const std::vector<Bitboard>& game : games) {
@@ -67,40 +78,23 @@ int main(int argc, char** argv) {
     std::printf("%d games, %zu positions, played in %.1f s\n", o.games, positions.size(),
                 SecondsSince(start));
     std::fflush(stdout);
-    std::vector<Measured> measured(positions.size());
+    return positions;
+}
+
+// Measures every position that the samples file, if any, does not hold yet,
+// and keeps each there as it ends. A status of tool_status.h.
+int MeasureAll(const ProbCutOptions& o, const std::vector<Bitboard>& positions,
+               Clock::time_point start, WorkerPool* pool, Measurers* w,
+               std::vector<Measured>* measured) {
+    measured->assign(positions.size(), Measured());
     std::vector<char> known(positions.size(), 0);
-    // The first line names the run, so that another's samples are not taken.
     char header[128];
     std::snprintf(header, sizeof header, "fit_probcut %d %u %d %d %zu\n", o.games, o.seed, o.depth,
                   o.endEmpties, positions.size());
     FILE* samples = nullptr;
-    if (o.samples != nullptr) {
-        if (FILE* in = std::fopen(o.samples, "r")) {
-            char text[1024];
-            const bool same =
-                std::fgets(text, sizeof text, in) != nullptr && std::strcmp(text, header) == 0;
-            if (!same) {
-                std::fclose(in);
-                std::fprintf(stderr, "fit_probcut: %s holds another run's samples\n", o.samples);
-                return kToolUsage;
-            }
-            size_t index = 0;
-            Measured m;
-            while (std::fgets(text, sizeof text, in) != nullptr) {
-                if (ReadSampleLine(text, &index, &m) && index < positions.size()) {
-                    measured[index] = m;
-                    known[index] = 1;
-                }
-            }
-            std::fclose(in);
-            samples = std::fopen(o.samples, "a");
-        } else if ((samples = std::fopen(o.samples, "w")) != nullptr) {
-            std::fputs(header, samples);
-        }
-        if (samples == nullptr) {
-            std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.samples);
-            return kToolUsage;
-        }
+    if (o.samples != nullptr &&
+        (samples = ResumeSamples(o.samples, header, measured, &known)) == nullptr) {
+        return kToolUsage;
     }
     std::vector<size_t> todo;
     for (size_t i = 0; i < positions.size(); ++i) {
@@ -113,12 +107,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::mutex written;
     std::atomic<size_t> done{0};
-    pool.Run(todo.size(), [&](size_t k, int t) {
+    pool->Run(todo.size(), [&](size_t k, int t) {
         const size_t i = todo[k];
-        Measure(positions[i], o.depth, o.endEmpties, weights, &tables[t], &endTables[t],
-                &measured[i]);
+        Measure(positions[i], o.depth, o.endEmpties, w->weights, &w->tables[static_cast<size_t>(t)],
+                &w->endTables[static_cast<size_t>(t)], &(*measured)[i]);
         if (samples != nullptr) {
-            const std::string line = SampleLine(i, measured[i]);
+            const std::string line = SampleLine(i, (*measured)[i]);
             std::lock_guard<std::mutex> lock(written);
             std::fputs(line.c_str(), samples);
             std::fflush(samples);
@@ -134,10 +128,12 @@ int main(int argc, char** argv) {
         return kToolWriteFailed;
     }
     std::printf("searched in %.1f s\n\n", SecondsSince(start));
+    return kToolDone;
+}
 
-    static ProbCutLine midgame[kProbCutStages][kProbCutMaxDepth + 1] = {};
-    static ProbCutLine end[kProbCutEndMaxEmpties + 1] = {};
-    int fitted = 0;
+// The line of every stage and depth, and a table of those fitted.
+void FitMidgame(const ProbCutOptions& o, const std::vector<Measured>& measured,
+                FittedLines* lines) {
     std::printf("| stage | empties | depth | shallow | pairs | a | b (discs) | sigma (discs) |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     for (int stage = 0; stage < kProbCutStages; ++stage) {
@@ -151,9 +147,9 @@ int main(int argc, char** argv) {
                 }
             }
             const ProbCutLine line = FitLine(pairs, kFewestPairs);
-            midgame[stage][depth] = line;
+            lines->midgame[stage][depth] = line;
             if (line.sigma > 0) {
-                ++fitted;
+                ++lines->count;
                 std::printf("| %d | %d-%d | %d | %d | %zu | %.3f | %+.2f | %.2f |\n", stage,
                             stage * kProbCutStageEmpties, stage * kProbCutStageEmpties + 7, depth,
                             shallow, pairs.size(), double(line.a), double(line.b) / kDiscValue,
@@ -161,6 +157,11 @@ int main(int argc, char** argv) {
             }
         }
     }
+}
+
+// The line of every number of empty squares solved, and a table of those
+// fitted.
+void FitEnd(const ProbCutOptions& o, const std::vector<Measured>& measured, FittedLines* lines) {
     std::printf("\n| empties | shallow | pairs | a | b (discs) | sigma (discs) |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (int empties = kProbCutEndMinEmpties; empties <= o.endEmpties; ++empties) {
@@ -171,14 +172,17 @@ int main(int argc, char** argv) {
             }
         }
         const ProbCutLine line = FitLine(pairs, kFewestPairs);
-        end[empties] = line;
+        lines->end[empties] = line;
         if (line.sigma > 0) {
-            ++fitted;
+            ++lines->count;
             std::printf("| %d | %d | %zu | %.3f | %+.2f | %.2f |\n", empties,
                         ProbCutEndShallowDepth(empties), pairs.size(), double(line.a),
                         double(line.b) / kDiscValue, double(line.sigma) / kDiscValue);
         }
     }
+}
+
+void ReportClearMoves(const ProbCutOptions& o, const std::vector<Measured>& measured) {
     std::printf(
         "\nA clearly best move (it beats every other by the margin at the shallow\n"
         "depth) against the move of the %d-ply search, positions searched %d plies:\n\n",
@@ -199,12 +203,45 @@ int main(int argc, char** argv) {
         std::printf("| %d | %d | %d | %d | %d |\n", kClearDepths[i / 4],
                     kClearMargins[i % 4] / kDiscValue, positionsDeep, clear, same);
     }
-    FILE* out = std::fopen(o.out, "w");
-    const std::string source = TableSource(midgame, end);
+}
+
+bool Write(const char* path, const FittedLines& lines) {
+    FILE* out = std::fopen(path, "w");
+    const std::string source = TableSource(lines.midgame, lines.end);
     if (out == nullptr || std::fputs(source.c_str(), out) < 0 || std::fclose(out) != 0) {
-        std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.out);
+        std::fprintf(stderr, "fit_probcut: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ProbCutOptions o;
+    if (!ParseProbCutOptions(argc, argv, &o)) {
+        return RefuseArguments(stderr, "fit_probcut", "", ProbCutUsage());
+    }
+    const auto start = Clock::now();
+    Measurers measurers(o.threads);
+    if (!measurers.Allocate()) {
+        std::fputs("fit_probcut: out of memory\n", stderr);
+        return kToolSomeFailed;
+    }
+    WorkerPool pool(o.threads);
+    const std::vector<Bitboard> positions = Gather(o, start, &pool, &measurers);
+    std::vector<Measured> measured;
+    const int status = MeasureAll(o, positions, start, &pool, &measurers, &measured);
+    if (status != kToolDone) {
+        return status;
+    }
+    FittedLines lines;
+    FitMidgame(o, measured, &lines);
+    FitEnd(o, measured, &lines);
+    ReportClearMoves(o, measured);
+    if (!Write(o.out, lines)) {
         return kToolWriteFailed;
     }
-    std::printf("\n%d lines fitted in %.1f s\n", fitted, SecondsSince(start));
-    return fitted > 0 ? kToolDone : kToolSomeFailed;
+    std::printf("\n%d lines fitted in %.1f s\n", lines.count, SecondsSince(start));
+    return lines.count > 0 ? kToolDone : kToolSomeFailed;
 }

@@ -1,6 +1,5 @@
 #include "tools/probcut/probcut_measure.h"
 
-#include <cstdlib>
 #include <random>
 
 #include "ai/search/midgame_search.h"
@@ -65,56 +64,4 @@ void Measure(const Bitboard& b, int depth, int endEmpties, const PatternWeights*
         m->endShallow =
             WithoutBonus(search.Run(b, ProbCutEndShallowDepth(m->empties), SearchClock()).score);
     }
-}
-
-// One measured position as a line of the samples file: its number, then
-// every field.
-std::string SampleLine(size_t index, const Measured& m) {
-    std::string line = std::to_string(index);
-    const auto add = [&line](int v) { line += ' ' + std::to_string(v); };
-    add(m.empties);
-    add(m.deepest);
-    for (int v : m.value) {
-        add(v);
-    }
-    add(m.move);
-    add(m.exact);
-    add(m.solved ? 1 : 0);
-    add(m.endShallow);
-    for (int v : m.clearMove) {
-        add(v);
-    }
-    return line + '\n';
-}
-
-bool ReadSampleLine(const char* text, size_t* index, Measured* m) {
-    char* end = nullptr;
-    *index = std::strtoul(text, &end, 10);
-    std::vector<long> v;
-    for (const char* at = end; *at != '\0' && *at != '\n';) {
-        const long x = std::strtol(at, &end, 10);
-        if (end == at) {
-            return false;
-        }
-        v.push_back(x);
-        at = end;
-    }
-    const size_t fields = 2 + (kProbCutMaxDepth + 1) + 4 + kClearCases;
-    if (v.size() != fields) {
-        return false;
-    }
-    size_t k = 0;
-    m->empties = static_cast<int>(v[k++]);
-    m->deepest = static_cast<int>(v[k++]);
-    for (int& x : m->value) {
-        x = static_cast<int>(v[k++]);
-    }
-    m->move = static_cast<int>(v[k++]);
-    m->exact = static_cast<int>(v[k++]);
-    m->solved = v[k++] != 0;
-    m->endShallow = static_cast<int>(v[k++]);
-    for (int& x : m->clearMove) {
-        x = static_cast<int>(v[k++]);
-    }
-    return true;
 }

@@ -1,9 +1,7 @@
 #ifndef SORVELT_TOOLS_PROBCUT_PROBCUT_MEASURE_H
 #define SORVELT_TOOLS_PROBCUT_PROBCUT_MEASURE_H
 
-#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "ai/search/bitboard.h"
@@ -37,11 +35,5 @@ void PlayProbCutGame(uint32_t seed, const PatternWeights* weights, Transposition
 // moves, and solves it when it has no more than `endEmpties` empty squares.
 void Measure(const Bitboard& b, int depth, int endEmpties, const PatternWeights* weights,
              TranspositionTable* table, TranspositionTable* endTable, Measured* m);
-
-// One measured position as a line of the samples file: its number, then
-// every field.
-std::string SampleLine(size_t index, const Measured& m);
-
-bool ReadSampleLine(const char* text, size_t* index, Measured* m);
 
 #endif
