@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kPlayDepth = 3;
+// 4 to 12 random plies, then searches 3 plies deep, each on a cleared table.
+constexpr SelfPlayRules kPlayRules{4, 12, 3, true};
 
 // A value without a finished game's bonus (midgame_search.h), as discs count.
 int WithoutBonus(int v) {
@@ -21,13 +22,8 @@ int WithoutBonus(int v) {
 void PlayProbCutGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
                      std::vector<Bitboard>* positions) {
     std::mt19937 rng(seed);
-    SelfPlayRules rules;
-    rules.fewestRandomPlies = 4;
-    rules.mostRandomPlies = 12;
-    rules.depth = kPlayDepth;
-    rules.clearEveryMove = true;
     const SelfPlayGame game = PlaySelfPlayGame(
-        rules, [&rng] { return static_cast<uint64_t>(rng()); }, weights, table);
+        kPlayRules, [&rng] { return static_cast<uint64_t>(rng()); }, weights, table);
     for (const PlayedPosition& p : game.positions) {
         if (p.ply >= game.randomPlies && p.ply % 2 == static_cast<int>(seed % 2)) {
             positions->push_back(p.board);

@@ -11,11 +11,8 @@
 void PlayTrainingGame(uint64_t seed, int depth, const PatternWeights* weights,
                       TranspositionTable* table, std::vector<Bitboard>* positions) {
     std::mt19937_64 rng(seed);
-    SelfPlayRules rules;
-    rules.fewestRandomPlies = 4;
-    rules.mostRandomPlies = 20;
-    rules.depth = depth;
-    rules.clearEveryMove = false;
+    // 4 to 20 random plies; the table cleared once, before the game.
+    const SelfPlayRules rules{4, 20, depth, false};
     const SelfPlayGame game = PlaySelfPlayGame(
         rules, [&rng] { return rng(); }, weights, table);
     for (const PlayedPosition& p : game.positions) {

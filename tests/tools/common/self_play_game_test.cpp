@@ -57,15 +57,6 @@ void ExpectLegal(const SelfPlayGame& game) {
     }
 }
 
-SelfPlayRules Rules(int fewest, int most, int depth, bool clearEveryMove) {
-    SelfPlayRules rules;
-    rules.fewestRandomPlies = fewest;
-    rules.mostRandomPlies = most;
-    rules.depth = depth;
-    rules.clearEveryMove = clearEveryMove;
-    return rules;
-}
-
 SelfPlayGame SeededGame(const SelfPlayRules& rules, uint64_t seed, TranspositionTable* table) {
     std::mt19937_64 rng(seed);
     return PlaySelfPlayGame(
@@ -77,7 +68,7 @@ TEST(SelfPlayGame, IsLegalToTheEndAndTheSameForTheSameSeed) {
     ASSERT_TRUE(table.Allocate(10));
     for (bool clearEveryMove : {false, true}) {
         for (TranspositionTable* t : {static_cast<TranspositionTable*>(nullptr), &table}) {
-            const SelfPlayRules rules = Rules(4, 12, 2, clearEveryMove);
+            const SelfPlayRules rules{4, 12, 2, clearEveryMove};
             std::set<std::vector<uint64_t>> different;
             for (uint64_t seed : {1, 2, 3}) {
                 const SelfPlayGame game = SeededGame(rules, seed, t);
@@ -107,7 +98,7 @@ TEST(SelfPlayGame, TheDrawsPickTheOpeningsLengthAndItsMoves) {
     for (const auto& row : table) {
         int draws = 0;
         const SelfPlayGame game = PlaySelfPlayGame(
-            Rules(4, 12, 1, false),
+            SelfPlayRules{4, 12, 1, false},
             [&] {
                 ++draws;
                 return row.draw;
