@@ -33,18 +33,18 @@ const char* MatchUsage() {
            "  players search on N threads each (default: one a core).\n";
 }
 
-MatchRequest ParseMatchOptions(int argc, char** argv, MatchOptions* options, std::string* error) {
+ToolRequest ParseMatchOptions(int argc, char** argv, MatchOptions* options, std::string* error) {
     int at = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
-            return MatchRequest::kHelp;
+            return ToolRequest::kHelp;
         }
     }
     if (at < argc && std::strcmp(argv[at], "--threads") == 0) {
         int64_t threads = 0;
         if (at + 1 >= argc || !ParseWholeNumber(argv[at + 1], 1, kMaxThreads, &threads)) {
             *error = "--threads takes a whole number from 1 to " + std::to_string(kMaxThreads);
-            return MatchRequest::kRefused;
+            return ToolRequest::kRefused;
         }
         options->threads = static_cast<int>(threads);
         at += 2;
@@ -53,7 +53,7 @@ MatchRequest ParseMatchOptions(int argc, char** argv, MatchOptions* options, std
         int64_t empties = 0;
         if (at + 2 >= argc || !ParseWholeNumber(argv[at + 1], 1, 60, &empties)) {
             *error = "--save takes a number of empty squares (1 to 60) and a file";
-            return MatchRequest::kRefused;
+            return ToolRequest::kRefused;
         }
         options->saveEmpties = static_cast<int>(empties);
         options->savePath = argv[at + 2];
@@ -62,7 +62,7 @@ MatchRequest ParseMatchOptions(int argc, char** argv, MatchOptions* options, std
     const int left = argc - at;
     if (left < 3 || left > 5) {
         *error = "two players and a number of games";
-        return MatchRequest::kRefused;
+        return ToolRequest::kRefused;
     }
     options->first = argv[at];
     options->second = argv[at + 1];
@@ -71,18 +71,18 @@ MatchRequest ParseMatchOptions(int argc, char** argv, MatchOptions* options, std
     int64_t plies = 0;
     if (!ParseWholeNumber(argv[at + 2], 1, kMostGames, &games)) {
         *error = std::string("GAMES is a whole number from 1 to 1000000, not ") + argv[at + 2];
-        return MatchRequest::kRefused;
+        return ToolRequest::kRefused;
     }
     if (left > 3 && !ParseWholeNumber(argv[at + 3], 0, UINT32_MAX, &seed)) {
         *error = std::string("SEED is a whole number from 0 to 4294967295, not ") + argv[at + 3];
-        return MatchRequest::kRefused;
+        return ToolRequest::kRefused;
     }
     if (left > 4 && !ParseWholeNumber(argv[at + 4], 0, kMostRandomPlies, &plies)) {
         *error = std::string("RANDOM_PLIES is a whole number from 0 to 59, not ") + argv[at + 4];
-        return MatchRequest::kRefused;
+        return ToolRequest::kRefused;
     }
     options->games = static_cast<int>(games);
     options->seed = static_cast<uint32_t>(seed);
     options->randomPlies = static_cast<int>(plies);
-    return MatchRequest::kPlay;
+    return ToolRequest::kRun;
 }

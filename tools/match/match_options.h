@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/common/tool_usage.h"
+
 // What the match tool was asked to do. An option goes into this parser and
 // this struct alone.
 struct MatchOptions {
@@ -17,13 +19,8 @@ struct MatchOptions {
     int threads = 0;  // each search player's threads; 0: one a core
 };
 
-enum class MatchRequest {
-    kPlay,
-    kHelp,     // --help: the usage on standard output, status 0
-    kRefused,  // the reason is in *error
-};
-
-MatchRequest ParseMatchOptions(int argc, char** argv, MatchOptions* options, std::string* error);
+// With kRefused, the reason is in *error.
+ToolRequest ParseMatchOptions(int argc, char** argv, MatchOptions* options, std::string* error);
 
 // The usage text, every line ended.
 const char* MatchUsage();

@@ -7,13 +7,9 @@
 // the deepest search's move, for the clock of the search player.
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ai/search/bitboard.h"
@@ -21,157 +17,84 @@
 #include "ai/search/pattern_weights.h"
 #include "ai/search/probcut.h"
 #include "ai/search/transposition_table.h"
-#include "tools/common/option_numbers.h"
+#include "tools/common/seconds_since.h"
 #include "tools/common/tool_status.h"
+#include "tools/common/tool_usage.h"
+#include "tools/common/worker_pool.h"
 #include "tools/probcut/probcut_fit.h"
 #include "tools/probcut/probcut_measure.h"
+#include "tools/probcut/probcut_options.h"
+#include "tools/probcut/probcut_samples.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: fit_probcut [--games N] [--seed N] [--depth D] [--end EMPTIES]\n"
-    "  [--threads N] [--samples FILE] --out FILE\n"
-    "  Plays N games of the search player (3 plies) against itself after 4 to\n"
-    "  12 random plies, searches every second position of each game at every\n"
-    "  depth from 1 to D (default 10) and solves those with 10 to EMPTIES\n"
-    "  (default 20) empty squares exactly; fits the lines of Multi-ProbCut\n"
-    "  and writes them to FILE as the source of ai/search/probcut_table.cpp.\n"
-    "  --samples keeps what was measured of each position in a file, line by\n"
-    "  line as they end, so that a stopped run goes on where it was.\n"
-    "  Exits with 1 when no line could be fitted.\n";
+using Clock = std::chrono::steady_clock;
 
 // A line needs this many pairs.
 constexpr size_t kFewestPairs = 30;
 
-struct Options {
-    int games = 200;
-    unsigned seed = 1;
-    int depth = 10;
-    int endEmpties = 20;
-    int threads = 1;
-    const char* out = nullptr;
-    const char* samples = nullptr;
+// What the stages share: the threads, each with a table for its searches and
+// one for its solves.
+struct Measurers {
+    explicit Measurers(int threads)
+        : tables(static_cast<size_t>(threads)), endTables(static_cast<size_t>(threads)) {}
+
+    bool Allocate() {
+        for (size_t t = 0; t < tables.size(); ++t) {
+            if (weights == nullptr || !tables[t].Allocate(16) || !endTables[t].Allocate(20)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    const PatternWeights* weights = BuiltinPatternWeights();
+    std::vector<TranspositionTable> tables;
+    std::vector<TranspositionTable> endTables;
 };
 
-bool ParseOptions(int argc, char** argv, Options* o) {
-    for (int i = 1; i < argc; i += 2) {
-        if (i + 1 >= argc) {
-            return false;
-        }
-        int64_t v = 0;
-        const char* name = argv[i];
-        const char* value = argv[i + 1];
-        if (std::strcmp(name, "--out") == 0) {
-            o->out = value;
-        } else if (std::strcmp(name, "--samples") == 0) {
-            o->samples = value;
-        } else if (std::strcmp(name, "--games") == 0 && ParseWholeNumber(value, 1, 1000000, &v)) {
-            o->games = static_cast<int>(v);
-        } else if (std::strcmp(name, "--seed") == 0 && ParseWholeNumber(value, 0, UINT32_MAX, &v)) {
-            o->seed = static_cast<unsigned>(v);
-        } else if (std::strcmp(name, "--depth") == 0 &&
-                   ParseWholeNumber(value, kProbCutMinDepth, kProbCutMaxDepth, &v)) {
-            o->depth = static_cast<int>(v);
-        } else if (std::strcmp(name, "--end") == 0 &&
-                   ParseWholeNumber(value, kProbCutEndMinEmpties, kProbCutEndMaxEmpties, &v)) {
-            o->endEmpties = static_cast<int>(v);
-        } else if (std::strcmp(name, "--threads") == 0 && ParseWholeNumber(value, 1, 64, &v)) {
-            o->threads = static_cast<int>(v);
-        } else {
-            return false;
-        }
-    }
-    return o->out != nullptr;
-}
-
-double Seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Runs `work(i, thread)` for i from 0 to n - 1 on `threads` threads.
-template <class Work>
-void OnThreads(size_t n, int threads, const Work& work) {
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> pool;
-    for (int t = 0; t < threads; ++t) {
-        pool.emplace_back([&, t] {
-            for (size_t i = next++; i < n; i = next++) {
-                work(i, t);
-            }
-        });
-    }
-    for (std::thread& thread : pool) {
-        thread.join();
-    }
-}
+struct FittedLines {
+    ProbCutLine midgame[kProbCutStages][kProbCutMaxDepth + 1] = {};
+    ProbCutLine end[kProbCutEndMaxEmpties + 1] = {};
+    int count = 0;
+};
 
 bool Evaluated(int v) {
-    return v > -kWinScore / 2 && v < kWinScore / 2;
+    return !IsWonOrLost(v);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options o;
-    if (!ParseOptions(argc, argv, &o)) {
-        std::fputs(kUsage, stderr);
-        return kToolUsage;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const PatternWeights* weights = BuiltinPatternWeights();
-    std::vector<TranspositionTable> tables(static_cast<size_t>(o.threads));
-    std::vector<TranspositionTable> endTables(static_cast<size_t>(o.threads));
-    for (int t = 0; t < o.threads; ++t) {
-        if (weights == nullptr || !tables[t].Allocate(16) || !endTables[t].Allocate(20)) {
-            std::fputs("fit_probcut: out of memory\n", stderr);
-            return kToolSomeFailed;
-        }
-    }
+// The positions of the games, game after game.
+std::vector<Bitboard> Gather(const ProbCutOptions& o, Clock::time_point start, WorkerPool* pool,
+                             Measurers* w) {
     std::vector<std::vector<Bitboard>> games(static_cast<size_t>(o.games));
-    OnThreads(games.size(), o.threads, [&](size_t g, int t) {
-        PlayGame(o.seed * 1000003u + static_cast<uint32_t>(g), weights, &tables[t], &games[g]);
+    pool->Run(games.size(), [&](size_t g, int t) {
+        PlayProbCutGame(o.seed * 1000003u + static_cast<uint32_t>(g), w->weights,
+                        &w->tables[static_cast<size_t>(t)], &games[g]);
     });
     std::vector<Bitboard> positions;
     for (const std::vector<Bitboard>& game : games) {
         positions.insert(positions.end(), game.begin(), game.end());
     }
     std::printf("%d games, %zu positions, played in %.1f s\n", o.games, positions.size(),
-                Seconds(start));
+                SecondsSince(start));
     std::fflush(stdout);
-    std::vector<Measured> measured(positions.size());
+    return positions;
+}
+
+// Measures every position that the samples file, if any, does not hold yet,
+// and keeps each there as it ends. A status of tool_status.h.
+int MeasureAll(const ProbCutOptions& o, const std::vector<Bitboard>& positions,
+               Clock::time_point start, WorkerPool* pool, Measurers* w,
+               std::vector<Measured>* measured) {
+    measured->assign(positions.size(), Measured());
     std::vector<char> known(positions.size(), 0);
-    // The first line names the run, so that another's samples are not taken.
     char header[128];
     std::snprintf(header, sizeof header, "fit_probcut %d %u %d %d %zu\n", o.games, o.seed, o.depth,
                   o.endEmpties, positions.size());
     FILE* samples = nullptr;
-    if (o.samples != nullptr) {
-        if (FILE* in = std::fopen(o.samples, "r")) {
-            char text[1024];
-            const bool same =
-                std::fgets(text, sizeof text, in) != nullptr && std::strcmp(text, header) == 0;
-            if (!same) {
-                std::fclose(in);
-                std::fprintf(stderr, "fit_probcut: %s holds another run's samples\n", o.samples);
-                return kToolUsage;
-            }
-            size_t index = 0;
-            Measured m;
-            while (std::fgets(text, sizeof text, in) != nullptr) {
-                if (ReadSampleLine(text, &index, &m) && index < positions.size()) {
-                    measured[index] = m;
-                    known[index] = 1;
-                }
-            }
-            std::fclose(in);
-            samples = std::fopen(o.samples, "a");
-        } else if ((samples = std::fopen(o.samples, "w")) != nullptr) {
-            std::fputs(header, samples);
-        }
-        if (samples == nullptr) {
-            std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.samples);
-            return kToolUsage;
-        }
+    if (o.samples != nullptr &&
+        (samples = ResumeSamples(o.samples, header, measured, &known)) == nullptr) {
+        return kToolUsage;
     }
     std::vector<size_t> todo;
     for (size_t i = 0; i < positions.size(); ++i) {
@@ -184,12 +107,12 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::mutex written;
     std::atomic<size_t> done{0};
-    OnThreads(todo.size(), o.threads, [&](size_t k, int t) {
+    pool->Run(todo.size(), [&](size_t k, int t) {
         const size_t i = todo[k];
-        Measure(positions[i], o.depth, o.endEmpties, weights, &tables[t], &endTables[t],
-                &measured[i]);
+        Measure(positions[i], o.depth, o.endEmpties, w->weights, &w->tables[static_cast<size_t>(t)],
+                &w->endTables[static_cast<size_t>(t)], &(*measured)[i]);
         if (samples != nullptr) {
-            const std::string line = SampleLine(i, measured[i]);
+            const std::string line = SampleLine(i, (*measured)[i]);
             std::lock_guard<std::mutex> lock(written);
             std::fputs(line.c_str(), samples);
             std::fflush(samples);
@@ -197,18 +120,20 @@ int main(int argc, char** argv) {
         const size_t count = ++done;
         if (count % 500 == 0) {
             std::fprintf(stderr, "%zu of %zu positions, %.1f s\n", count, todo.size(),
-                         Seconds(start));
+                         SecondsSince(start));
         }
     });
     if (samples != nullptr && std::fclose(samples) != 0) {
         std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.samples);
         return kToolWriteFailed;
     }
-    std::printf("searched in %.1f s\n\n", Seconds(start));
+    std::printf("searched in %.1f s\n\n", SecondsSince(start));
+    return kToolDone;
+}
 
-    static ProbCutLine midgame[kProbCutStages][kProbCutMaxDepth + 1] = {};
-    static ProbCutLine end[kProbCutEndMaxEmpties + 1] = {};
-    int fitted = 0;
+// The line of every stage and depth, and a table of those fitted.
+void FitMidgame(const ProbCutOptions& o, const std::vector<Measured>& measured,
+                FittedLines* lines) {
     std::printf("| stage | empties | depth | shallow | pairs | a | b (discs) | sigma (discs) |\n");
     std::printf("|---|---|---|---|---|---|---|---|\n");
     for (int stage = 0; stage < kProbCutStages; ++stage) {
@@ -222,9 +147,9 @@ int main(int argc, char** argv) {
                 }
             }
             const ProbCutLine line = FitLine(pairs, kFewestPairs);
-            midgame[stage][depth] = line;
+            lines->midgame[stage][depth] = line;
             if (line.sigma > 0) {
-                ++fitted;
+                ++lines->count;
                 std::printf("| %d | %d-%d | %d | %d | %zu | %.3f | %+.2f | %.2f |\n", stage,
                             stage * kProbCutStageEmpties, stage * kProbCutStageEmpties + 7, depth,
                             shallow, pairs.size(), double(line.a), double(line.b) / kDiscValue,
@@ -232,6 +157,11 @@ int main(int argc, char** argv) {
             }
         }
     }
+}
+
+// The line of every number of empty squares solved, and a table of those
+// fitted.
+void FitEnd(const ProbCutOptions& o, const std::vector<Measured>& measured, FittedLines* lines) {
     std::printf("\n| empties | shallow | pairs | a | b (discs) | sigma (discs) |\n");
     std::printf("|---|---|---|---|---|---|\n");
     for (int empties = kProbCutEndMinEmpties; empties <= o.endEmpties; ++empties) {
@@ -242,14 +172,17 @@ int main(int argc, char** argv) {
             }
         }
         const ProbCutLine line = FitLine(pairs, kFewestPairs);
-        end[empties] = line;
+        lines->end[empties] = line;
         if (line.sigma > 0) {
-            ++fitted;
+            ++lines->count;
             std::printf("| %d | %d | %zu | %.3f | %+.2f | %.2f |\n", empties,
                         ProbCutEndShallowDepth(empties), pairs.size(), double(line.a),
                         double(line.b) / kDiscValue, double(line.sigma) / kDiscValue);
         }
     }
+}
+
+void ReportClearMoves(const ProbCutOptions& o, const std::vector<Measured>& measured) {
     std::printf(
         "\nA clearly best move (it beats every other by the margin at the shallow\n"
         "depth) against the move of the %d-ply search, positions searched %d plies:\n\n",
@@ -270,12 +203,45 @@ int main(int argc, char** argv) {
         std::printf("| %d | %d | %d | %d | %d |\n", kClearDepths[i / 4],
                     kClearMargins[i % 4] / kDiscValue, positionsDeep, clear, same);
     }
-    FILE* out = std::fopen(o.out, "w");
-    const std::string source = TableSource(midgame, end);
+}
+
+bool Write(const char* path, const FittedLines& lines) {
+    FILE* out = std::fopen(path, "w");
+    const std::string source = TableSource(lines.midgame, lines.end);
     if (out == nullptr || std::fputs(source.c_str(), out) < 0 || std::fclose(out) != 0) {
-        std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.out);
+        std::fprintf(stderr, "fit_probcut: cannot write %s\n", path);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ProbCutOptions o;
+    if (!ParseProbCutOptions(argc, argv, &o)) {
+        return RefuseArguments(stderr, "fit_probcut", "", ProbCutUsage());
+    }
+    const auto start = Clock::now();
+    Measurers measurers(o.threads);
+    if (!measurers.Allocate()) {
+        std::fputs("fit_probcut: out of memory\n", stderr);
+        return kToolSomeFailed;
+    }
+    WorkerPool pool(o.threads);
+    const std::vector<Bitboard> positions = Gather(o, start, &pool, &measurers);
+    std::vector<Measured> measured;
+    const int status = MeasureAll(o, positions, start, &pool, &measurers, &measured);
+    if (status != kToolDone) {
+        return status;
+    }
+    FittedLines lines;
+    FitMidgame(o, measured, &lines);
+    FitEnd(o, measured, &lines);
+    ReportClearMoves(o, measured);
+    if (!Write(o.out, lines)) {
         return kToolWriteFailed;
     }
-    std::printf("\n%d lines fitted in %.1f s\n", fitted, Seconds(start));
-    return fitted > 0 ? kToolDone : kToolSomeFailed;
+    std::printf("\n%d lines fitted in %.1f s\n", lines.count, SecondsSince(start));
+    return lines.count > 0 ? kToolDone : kToolSomeFailed;
 }

@@ -1,53 +1,28 @@
 #include "tools/probcut/probcut_measure.h"
 
-#include <cstdlib>
 #include <random>
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/midgame_search.h"
 #include "ai/search/search_clock.h"
+#include "tools/common/self_play_game.h"
 
 namespace {
 
-constexpr int kPlayDepth = 3;
-
-// A value without a finished game's bonus (midgame_search.h), as discs count.
-int WithoutBonus(int v) {
-    return v >= kWinScore ? v - kWinScore : v <= -kWinScore ? v + kWinScore : v;
-}
+// 4 to 12 random plies, then searches 3 plies deep, each on a cleared table.
+constexpr SelfPlayRules kPlayRules{4, 12, 3, true};
 
 }  // namespace
 
-void PlayGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
-              std::vector<Bitboard>* positions) {
+void PlayProbCutGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
+                     std::vector<Bitboard>* positions) {
     std::mt19937 rng(seed);
-    const int randomPlies = 4 + static_cast<int>(rng() % 9);
-    Bitboard b{Bit(35) | Bit(28), Bit(27) | Bit(36)};
-    for (int ply = 0;; ++ply) {
-        const uint64_t moves = LegalMoves(b.player, b.opponent);
-        if (moves == 0) {
-            if (LegalMoves(b.opponent, b.player) == 0) {
-                return;
-            }
-            b = Passed(b);
-            continue;
+    const SelfPlayGame game = PlaySelfPlayGame(
+        kPlayRules, [&rng] { return static_cast<uint64_t>(rng()); }, weights, table);
+    for (const PlayedPosition& p : game.positions) {
+        if (p.ply >= game.randomPlies && p.ply % 2 == static_cast<int>(seed % 2)) {
+            positions->push_back(p.board);
         }
-        if (ply >= randomPlies && ply % 2 == static_cast<int>(seed % 2)) {
-            positions->push_back(b);
-        }
-        int square;
-        if (ply < randomPlies) {
-            uint64_t rest = moves;
-            for (uint32_t pick = rng() % static_cast<uint32_t>(PopCount(moves)); pick > 0; --pick) {
-                rest &= rest - 1;
-            }
-            square = FirstSquare(rest);
-        } else {
-            table->Clear();
-            MidgameSearch search(table, Evaluator(weights));
-            square = search.Run(b, kPlayDepth, SearchClock()).move;
-        }
-        b = Play(b, square, Flips(square, b.player, b.opponent));
     }
 }
 
@@ -77,58 +52,6 @@ void Measure(const Bitboard& b, int depth, int endEmpties, const PatternWeights*
         table->Clear();
         MidgameSearch search(table, Evaluator(weights));
         m->endShallow =
-            WithoutBonus(search.Run(b, ProbCutEndShallowDepth(m->empties), SearchClock()).score);
+            WithoutWinBonus(search.Run(b, ProbCutEndShallowDepth(m->empties), SearchClock()).score);
     }
-}
-
-// One measured position as a line of the samples file: its number, then
-// every field.
-std::string SampleLine(size_t index, const Measured& m) {
-    std::string line = std::to_string(index);
-    const auto add = [&line](int v) { line += ' ' + std::to_string(v); };
-    add(m.empties);
-    add(m.deepest);
-    for (int v : m.value) {
-        add(v);
-    }
-    add(m.move);
-    add(m.exact);
-    add(m.solved ? 1 : 0);
-    add(m.endShallow);
-    for (int v : m.clearMove) {
-        add(v);
-    }
-    return line + '\n';
-}
-
-bool ReadSampleLine(const char* text, size_t* index, Measured* m) {
-    char* end = nullptr;
-    *index = std::strtoul(text, &end, 10);
-    std::vector<long> v;
-    for (const char* at = end; *at != '\0' && *at != '\n';) {
-        const long x = std::strtol(at, &end, 10);
-        if (end == at) {
-            return false;
-        }
-        v.push_back(x);
-        at = end;
-    }
-    const size_t fields = 2 + (kProbCutMaxDepth + 1) + 4 + kClearCases;
-    if (v.size() != fields) {
-        return false;
-    }
-    size_t k = 0;
-    m->empties = static_cast<int>(v[k++]);
-    m->deepest = static_cast<int>(v[k++]);
-    for (int& x : m->value) {
-        x = static_cast<int>(v[k++]);
-    }
-    m->move = static_cast<int>(v[k++]);
-    m->exact = static_cast<int>(v[k++]);
-    m->solved = v[k++] != 0;
-    m->endShallow = static_cast<int>(v[k++]);
-    for (int& x : m->clearMove) {
-        x = static_cast<int>(v[k++]);
-    }
-    return true;
 }

@@ -1,9 +1,7 @@
 #ifndef SORVELT_TOOLS_PROBCUT_PROBCUT_MEASURE_H
 #define SORVELT_TOOLS_PROBCUT_PROBCUT_MEASURE_H
 
-#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "ai/search/bitboard.h"
@@ -28,19 +26,14 @@ struct Measured {
     int clearMove[kClearCases] = {};  // kPass: not clearly best
 };
 
-// Every second position of one game at which the side to move has a move.
-void PlayGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
-              std::vector<Bitboard>* positions);
+// Every second position after the random opening of one self-play game (3
+// plies deep, 4 to 12 random plies) at which the side to move has a move.
+void PlayProbCutGame(uint32_t seed, const PatternWeights* weights, TranspositionTable* table,
+                     std::vector<Bitboard>* positions);
 
 // Searches the position at every depth up to `depth`, tests its clearly best
 // moves, and solves it when it has no more than `endEmpties` empty squares.
 void Measure(const Bitboard& b, int depth, int endEmpties, const PatternWeights* weights,
              TranspositionTable* table, TranspositionTable* endTable, Measured* m);
-
-// One measured position as a line of the samples file: its number, then
-// every field.
-std::string SampleLine(size_t index, const Measured& m);
-
-bool ReadSampleLine(const char* text, size_t* index, Measured* m);
 
 #endif

@@ -9,6 +9,7 @@
 #include "ai/search/transposition_table.h"
 #include "tools/common/tool_platform.h"
 #include "tools/common/tool_status.h"
+#include "tools/common/tool_usage.h"
 #include "tools/solve/solve_lines.h"
 #include "tools/solve/solve_options.h"
 
@@ -36,15 +37,9 @@ int main(int argc, char** argv) {
     PrepareToolOutput();
     SolveOptions options;
     std::string error;
-    switch (ParseSolveOptions(argc, argv, &options, &error)) {
-        case SolveRequest::kHelp:
-            std::fputs(SolveUsage(), stdout);
-            return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kToolDone : kToolWriteFailed;
-        case SolveRequest::kRefused:
-            std::fprintf(stderr, "solve: %s\n%s", error.c_str(), SolveUsage());
-            return kToolUsage;
-        case SolveRequest::kSolve:
-            break;
+    const ToolRequest request = ParseSolveOptions(argc, argv, &options, &error);
+    if (request != ToolRequest::kRun) {
+        return AnswerRequest(request, "solve", error, SolveUsage());
     }
     FILE* in = stdin;
     if (options.path != nullptr) {

@@ -14,6 +14,8 @@
 #include "ai/search/search_clock.h"
 #include "ai/search/search_team.h"
 #include "ai/search/solver_team.h"
+#include "tools/common/flushed.h"
+#include "tools/common/seconds_since.h"
 #include "tools/common/tool_status.h"
 #include "tools/solve/line_reader.h"
 #include "tools/solve/plain_solver.h"
@@ -27,10 +29,6 @@ constexpr int64_t kStopMarginShare = 32;
 // Multi-ProbCut's confidences, those of the strongest player
 // (kStrongestSelective).
 constexpr SelectiveSettings kToolSelective{1.5, 2.0};
-
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
 
 std::string Format(const char* format, double value) {
     char text[32];
@@ -126,11 +124,6 @@ std::string Describe(int64_t lineNumber, const PositionLine& position, const Ans
            (threads == 1 ? " thread" : " threads") + answer.idle;
 }
 
-// Whether everything written so far has reached the stream's file.
-bool Flushed(FILE* out) {
-    return std::fflush(out) == 0 && !std::ferror(out);
-}
-
 int Failed(FILE* err, int status, const char* what, const char* name, int error) {
     std::fprintf(err, "solve: cannot %s %s: %s\n", what, name,
                  std::strerror(error != 0 ? error : EIO));
@@ -176,13 +169,13 @@ int SolveLines(FILE* in, FILE* out, FILE* err, TranspositionTable* table,
         }
         const auto start = std::chrono::steady_clock::now();
         const Answer answer = Solve(position.board, table, options, pool);
-        std::string line = Describe(lineNumber, position, answer, Seconds(start), threads);
+        std::string line = Describe(lineNumber, position, answer, SecondsSince(start), threads);
         if (options.check && answer.exact) {
             uint64_t nodes = 0;
             const auto again = std::chrono::steady_clock::now();
             const int plain = PlainSolve(position.board, &nodes);
             line += "; plain alpha-beta " + Signed(plain) + " (" + std::to_string(nodes) +
-                    " nodes, " + Format("%.1f", Seconds(again)) + " s) " +
+                    " nodes, " + Format("%.1f", SecondsSince(again)) + " s) " +
                     (plain == answer.score ? "agrees" : "DISAGREES");
             if (plain != answer.score) {
                 status = kToolSomeFailed;

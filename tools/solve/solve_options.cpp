@@ -24,11 +24,11 @@ const char* SolveUsage() {
            "  the share of each exact solve's time that each thread waited for work.\n";
 }
 
-SolveRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std::string* error) {
+ToolRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std::string* error) {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strcmp(arg, "--help") == 0) {
-            return SolveRequest::kHelp;
+            return ToolRequest::kHelp;
         }
         if (std::strcmp(arg, "--check") == 0) {
             options->check = true;
@@ -37,26 +37,26 @@ SolveRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std
         } else if (std::strcmp(arg, "--seconds") == 0) {
             if (i + 1 == argc || !ParseSeconds(argv[i + 1], kMostSeconds, &options->seconds)) {
                 *error = "--seconds takes a number of seconds above 0, at most a day";
-                return SolveRequest::kRefused;
+                return ToolRequest::kRefused;
             }
             ++i;
         } else if (std::strcmp(arg, "--threads") == 0) {
             int64_t threads = 0;
             if (i + 1 == argc || !ParseWholeNumber(argv[i + 1], 1, kMaxThreads, &threads)) {
                 *error = "--threads takes a whole number from 1 to " + std::to_string(kMaxThreads);
-                return SolveRequest::kRefused;
+                return ToolRequest::kRefused;
             }
             options->threads = static_cast<int>(threads);
             ++i;
         } else if (arg[0] == '-') {
             *error = std::string("unknown option ") + arg;
-            return SolveRequest::kRefused;
+            return ToolRequest::kRefused;
         } else if (options->path != nullptr) {
             *error = "one file at most";
-            return SolveRequest::kRefused;
+            return ToolRequest::kRefused;
         } else {
             options->path = arg;
         }
     }
-    return SolveRequest::kSolve;
+    return ToolRequest::kRun;
 }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "tools/common/tool_usage.h"
+
 // What the solve tool was asked to do. An option goes into this parser and
 // this struct alone; the loop over the lines reads it from here.
 struct SolveOptions {
@@ -13,13 +15,8 @@ struct SolveOptions {
     const char* path = nullptr;  // null: standard input
 };
 
-enum class SolveRequest {
-    kSolve,
-    kHelp,     // --help: the usage on standard output, status 0
-    kRefused,  // the reason is in *error
-};
-
-SolveRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std::string* error);
+// With kRefused, the reason is in *error.
+ToolRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std::string* error);
 
 // The usage text, every line ended.
 const char* SolveUsage();

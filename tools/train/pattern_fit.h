@@ -7,7 +7,7 @@
 
 #include "ai/search/bitboard.h"
 #include "ai/search/pattern_evaluation.h"
-#include "tools/train/worker_pool.h"
+#include "tools/common/worker_pool.h"
 
 // A labelled position as the fit sees it: its configurations (each the first
 // of those a mirror image maps onto it, so that both share one weight), its

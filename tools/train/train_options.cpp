@@ -1,50 +1,33 @@
 #include "tools/train/train_options.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
+#include <limits>
+
+#include "tools/common/option_pairs.h"
 
 bool ParseTrainOptions(int argc, char** argv, TrainOptions* o) {
-    for (int i = 1; i < argc; ++i) {
-        if (i + 1 >= argc) {
+    constexpr long kAny = std::numeric_limits<long>::max();
+    OptionPairs pairs(argc, argv);
+    while (pairs.Next()) {
+        if (!pairs.LeadingNumber("--seed", -kAny - 1, kAny, &o->seed) &&
+            !pairs.LeadingNumber("--games", 1, (1L << 30) - 1, &o->games) &&
+            !pairs.LeadingNumber("--exact", 0, 30, &o->exactEmpties) &&
+            !pairs.LeadingNumber("--exact-games", 0, kAny, &o->exactGames) &&
+            !pairs.LeadingNumber("--rest-exact", 0, 30, &o->restEmpties) &&
+            !pairs.LeadingNumber("--play-depth", 1, 10, &o->playDepth) &&
+            !pairs.LeadingNumber("--threads", 1, 64, &o->threads) &&
+            !pairs.LeadingNumber("--epochs", 1, kAny, &o->fit.epochs) &&
+            !pairs.LeadingNumber("--chunk-games", 1, 100000, &o->chunkGames) &&
+            !pairs.LeadingNumber("--test-games", 0, 100000, &o->testGames) &&
+            !pairs.LeadingNumber("--test-from", 0, 60, &o->testFrom) &&
+            !pairs.LeadingNumber("--test-to", 0, 60, &o->testTo) &&
+            !pairs.LeadingNumber("--stop-after", 0, kAny, &o->stopAfter) &&
+            !pairs.Text("--chunks", &o->chunks) && !pairs.Text("--out", &o->out)) {
             return false;
         }
-        const char* name = argv[i];
-        const char* value = argv[++i];
-        const long n = std::strtol(value, nullptr, 10);
-        if (std::strcmp(name, "--seed") == 0) {
-            o->seed = static_cast<uint64_t>(n);
-        } else if (std::strcmp(name, "--games") == 0 && n > 0 && n < (1L << 30)) {
-            o->games = static_cast<int>(n);
-        } else if (std::strcmp(name, "--exact") == 0 && n >= 0 && n <= 30) {
-            o->exactEmpties = static_cast<int>(n);
-        } else if (std::strcmp(name, "--exact-games") == 0 && n >= 0) {
-            o->exactGames = static_cast<int>(n);
-        } else if (std::strcmp(name, "--rest-exact") == 0 && n >= 0 && n <= 30) {
-            o->restEmpties = static_cast<int>(n);
-        } else if (std::strcmp(name, "--play-depth") == 0 && n >= 1 && n <= 10) {
-            o->playDepth = static_cast<int>(n);
-        } else if (std::strcmp(name, "--threads") == 0 && n >= 1 && n <= 64) {
-            o->threads = static_cast<int>(n);
-        } else if (std::strcmp(name, "--epochs") == 0 && n >= 1) {
-            o->fit.epochs = static_cast<int>(n);
-        } else if (std::strcmp(name, "--chunk-games") == 0 && n >= 1 && n <= 100000) {
-            o->chunkGames = static_cast<int>(n);
-        } else if (std::strcmp(name, "--test-games") == 0 && n >= 0 && n <= 100000) {
-            o->testGames = static_cast<int>(n);
-        } else if (std::strcmp(name, "--test-from") == 0 && n >= 0 && n <= 60) {
-            o->testFrom = static_cast<int>(n);
-        } else if (std::strcmp(name, "--test-to") == 0 && n >= 0 && n <= 60) {
-            o->testTo = static_cast<int>(n);
-        } else if (std::strcmp(name, "--stop-after") == 0 && n >= 0) {
-            o->stopAfter = static_cast<int>(n);
-        } else if (std::strcmp(name, "--chunks") == 0) {
-            o->chunks = value;
-        } else if (std::strcmp(name, "--out") == 0) {
-            o->out = value;
-        } else {
-            return false;
-        }
+    }
+    if (!pairs.Complete()) {
+        return false;
     }
     if (o->exactGames == 0 || o->exactGames > o->games) {
         o->exactGames = o->games;

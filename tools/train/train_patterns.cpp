@@ -1,7 +1,6 @@
 // Learns the pattern weights from positions the program plays and solves
 // itself, stage by stage from the end of the game backwards, and writes
 // them as the packed literal that the program is built with.
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -11,146 +10,90 @@
 #include <vector>
 
 #include "ai/search/pattern_weights.h"
+#include "tools/common/seconds_since.h"
+#include "tools/common/tool_status.h"
+#include "tools/common/tool_usage.h"
 #include "tools/train/pattern_fit.h"
 #include "tools/train/train_options.h"
 #include "tools/train/training_chunks.h"
+#include "tools/train/training_gather.h"
 #include "tools/train/training_positions.h"
-#include "tools/train/worker_pool.h"
+#include "tools/train/training_workers.h"
 
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+constexpr size_t kWeightCount = size_t{kPatternStages} * kPatternStageSize;
+
+// Nine games of ten are fitted; the tenth is held back to measure.
+bool HeldBack(const Labelled& p) {
+    return p.game % 10 == 9;
 }
 
-struct Labelled {
-    Bitboard board;
-    int game;
-    int label;
-};
-
-enum ChunkKind : uint32_t { kTrainingChunk = 0, kTestChunk = 1 };
-
-// Games of the test set are numbered apart from the training games, so that
-// no number of training games ever reaches them.
-constexpr uint64_t kTestGameBase = uint64_t{1} << 40;
-
-uint64_t GameSeed(uint64_t seed, uint64_t game) {
-    return seed * 1000003u + game;
-}
-
-// What a run shares between its stages: threads, one table each.
-struct Workers {
-    WorkerPool pool;
-    std::vector<std::unique_ptr<TranspositionTable>> tables;
-
-    explicit Workers(int threads) : pool(threads) {}
-    TranspositionTable* Table(int worker) { return tables[static_cast<size_t>(worker)].get(); }
-};
-
-// Plays the chunk's games and solves the positions `solve` picks; the others
-// stay unlabelled. With `byGame`, one thread solves a game's positions in
-// turn on one table, each solve starting from what the one before left; else
-// each position is a job of its own, the largest first, so that no thread is
-// left with a long solve at the end.
-template <typename Pick>
-void MakeChunk(const TrainOptions& o, uint64_t firstSeed, bool byGame, Workers* w, Pick solve,
-               Chunk* chunk) {
-    std::vector<std::vector<Bitboard>> played(chunk->key.games);
-    const PatternWeights* weights = BuiltinPatternWeights();
-    w->pool.Run(played.size(), [&](size_t g, int worker) {
-        PlaySelfPlayGame(firstSeed + g, o.playDepth, weights, w->Table(worker), &played[g]);
-    });
-    std::vector<std::vector<ChunkPosition*>> toSolve(byGame ? played.size() : 1);
-    chunk->games.assign(played.size(), {});
-    for (size_t g = 0; g < played.size(); ++g) {
-        std::vector<ChunkPosition>& game = chunk->games[g];
-        game.reserve(played[g].size());
-        for (const Bitboard& b : played[g]) {
-            game.push_back({b, kUnlabelled});
-        }
-        std::vector<bool> picked = solve(played[g]);
-        for (size_t i = 0; i < game.size(); ++i) {
-            if (picked[i]) {
-                toSolve[byGame ? g : 0].push_back(&game[i]);
-            }
+// Labels the stage's positions above the solved ones by searches, whose
+// leaves lie in the stages already fitted; returns how many.
+size_t LabelBySearch(const TrainOptions& o, int low, int high, const PatternWeights& weights,
+                     TrainingWorkers* w, std::vector<Labelled>* positions) {
+    std::vector<size_t> searched;
+    for (size_t i = 0; i < positions->size(); ++i) {
+        const int empties = PopCount(Empties((*positions)[i].board));
+        if (empties >= low && empties <= high && empties > o.exactEmpties) {
+            searched.push_back(i);
         }
     }
-    if (byGame) {
-        w->pool.Run(toSolve.size(), [&](size_t g, int worker) {
-            TranspositionTable* table = w->Table(worker);
-            table->Clear();
-            for (ChunkPosition* p : toSolve[g]) {
-                p->label = static_cast<int16_t>(ExactLabel(p->board, table, false));
-            }
-        });
-        return;
-    }
-    std::vector<ChunkPosition*>& all = toSolve[0];
-    std::stable_sort(all.begin(), all.end(), [](ChunkPosition* a, ChunkPosition* b) {
-        return PopCount(Empties(a->board)) > PopCount(Empties(b->board));
+    w->pool.Run(searched.size(), [&](size_t i, int worker) {
+        Labelled& p = (*positions)[searched[i]];
+        p.label = SearchLabel(p.board, o.labelDepth, weights, w->Table(worker));
     });
-    w->pool.Run(all.size(), [&](size_t i, int worker) {
-        all[i]->label = static_cast<int16_t>(ExactLabel(all[i]->board, w->Table(worker)));
-    });
+    return searched.size();
 }
 
-enum Gathered { kGathered = 0, kNotWritten = 2, kStopped = 3 };
-
-// Reads each chunk of the run, making and writing those that are missing.
-template <typename Pick>
-Gathered GatherChunks(const TrainOptions& o, uint32_t kind, const char* prefix, int games,
-                      int chunkGames, uint64_t gameBase, Pick solve, Workers* w, int* written,
-                      std::vector<Chunk>* chunks) {
+// Fits one stage and reports it; false when the held-back error did not fall.
+bool FitOneStage(const TrainOptions& o, int stage, TrainingWorkers* w,
+                 std::vector<Labelled>* positions, int16_t* stored) {
     const auto began = std::chrono::steady_clock::now();
-    const int count = (games + chunkGames - 1) / chunkGames;
-    int made = 0;
-    size_t solved = 0;
-    for (int c = 0; c < count; ++c) {
-        Chunk chunk;
-        chunk.key.seed = o.seed;
-        chunk.key.kind = kind;
-        chunk.key.playDepth = static_cast<uint32_t>(o.playDepth);
-        const bool rest = kind == kTrainingChunk && c * chunkGames >= o.exactGames;
-        chunk.key.exactEmpties =
-            static_cast<uint32_t>(kind == kTestChunk ? o.testFrom * 100 + o.testTo
-                                  : rest             ? 1000 + o.restEmpties
-                                                     : o.exactEmpties);
-        chunk.key.firstGame = static_cast<uint32_t>(c * chunkGames);
-        chunk.key.games = static_cast<uint32_t>(std::min(chunkGames, games - c * chunkGames));
-        const std::string path = ChunkPath(o.chunks, prefix, c);
-        if (!ReadChunk(path, chunk.key, &chunk)) {
-            if (o.stopAfter > 0 && *written >= o.stopAfter) {
-                std::printf("stopped after %d chunks; the same command resumes\n", *written);
-                return kStopped;
-            }
-            const auto making = std::chrono::steady_clock::now();
-            MakeChunk(
-                o, GameSeed(o.seed, gameBase + chunk.key.firstGame), kind == kTrainingChunk, w,
-                [&](const std::vector<Bitboard>& game) { return solve(game, rest); }, &chunk);
-            if (!WriteChunk(path, chunk)) {
-                std::fprintf(stderr, "train_patterns: cannot write %s\n", path.c_str());
-                return kNotWritten;
-            }
-            ++*written;
-            ++made;
-            size_t labels = 0;
-            for (const auto& game : chunk.games) {
-                for (const ChunkPosition& p : game) {
-                    labels += p.label != kUnlabelled;
-                }
-            }
-            solved += labels;
-            std::printf("  %s: %u games, %zu solved, %.1f s (%d of %d)\n", path.c_str(),
-                        chunk.key.games, labels, Seconds(making), c + 1, count);
-            std::fflush(stdout);
+    const int low = stage * kPatternStageEmpties;
+    const int high = low + kPatternStageEmpties - 1;
+    const PatternWeights weights{stored};
+    const size_t searched = LabelBySearch(o, low, high, weights, w, positions);
+    // The stage learns from the two empty-square counts on each side of it
+    // too, for more data: those below fitted already, those above when they
+    // are solved (their searches need this stage).
+    std::vector<FitSample> fitted;
+    std::vector<FitSample> held;
+    for (const Labelled& p : *positions) {
+        const int empties = PopCount(Empties(p.board));
+        if (HeldBack(p) && empties >= low && empties <= high) {
+            held.push_back(MakeFitSample(p.board, p.label));
+        } else if (!HeldBack(p) && empties >= low - 2 && empties <= high + 2 &&
+                   p.label != kUnlabelled) {
+            fitted.push_back(MakeFitSample(p.board, p.label));
         }
-        chunks->push_back(std::move(chunk));
     }
-    std::printf("%s: %d chunks of %d games, %d made now (%zu positions solved) in %.1f s\n", prefix,
-                count, chunkGames, made, solved, Seconds(began));
+    int16_t* stageWeights = stored + size_t{static_cast<unsigned>(stage)} * kPatternStageSize;
+    const double before = RmsError(held, stageWeights);
+    if (!fitted.empty()) {
+        std::vector<float> fit;
+        FitStage(fitted, o.fit, &fit, &w->pool);
+        StoreStage(fit, stageWeights);
+    }
+    const double after = RmsError(held, stageWeights);
+    std::printf("%5d %3d-%-3d %9zu %7zu %5zu %13.2f %12.2f %5.1f s\n", stage, low, high, searched,
+                fitted.size(), held.size(), before, after, SecondsSince(began));
     std::fflush(stdout);
-    return kGathered;
+    const bool worse = !held.empty() && !fitted.empty() && after >= before;
+    return !worse;
+}
+
+// Every stage in turn, from the end of the game; false when the held-back
+// error of some stage did not fall.
+bool FitStages(const TrainOptions& o, TrainingWorkers* w, std::vector<Labelled>* positions,
+               int16_t* stored) {
+    bool lowered = true;
+    std::printf("stage empties  searched  fitted  held  error before  error after  time\n");
+    for (int stage = 0; stage < kPatternStages; ++stage) {
+        lowered = FitOneStage(o, stage, w, positions, stored) && lowered;
+    }
+    return lowered;
 }
 
 // The root mean square error in discs, by number of empty squares, of two
@@ -189,153 +132,54 @@ void ReportTestError(const TrainOptions& o, const std::vector<Chunk>& chunks, co
     std::fflush(stdout);
 }
 
+bool WriteWeights(const char* path, const int16_t* stored) {
+    FILE* f = std::fopen(path, "wb");
+    const std::string packed = PackWeights(stored, kWeightCount);
+    const bool whole =
+        f != nullptr && std::fwrite(packed.data(), 1, packed.size(), f) == packed.size();
+    if (f == nullptr || std::fclose(f) != 0 || !whole) {
+        std::fprintf(stderr, "train_patterns: cannot write %s\n", path);
+        return false;
+    }
+    std::printf("%zu bytes written to %s\n", packed.size(), path);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     TrainOptions o;
     if (!ParseTrainOptions(argc, argv, &o)) {
-        std::fputs(TrainUsage(), stderr);
-        return 2;
+        return RefuseArguments(stderr, "train_patterns", "", TrainUsage());
     }
     const auto start = std::chrono::steady_clock::now();
     if (!MakeFolder(o.chunks)) {
         std::fprintf(stderr, "train_patterns: cannot make the folder %s\n", o.chunks.c_str());
-        return 2;
+        return kToolUsage;
     }
-    Workers w(o.threads);
-    for (int i = 0; i < w.pool.Size(); ++i) {
-        w.tables.emplace_back(new TranspositionTable());
-        if (!w.tables.back()->Allocate(18)) {
-            std::fprintf(stderr, "train_patterns: out of memory\n");
-            return 2;
-        }
+    TrainingWorkers w(o.threads);
+    if (!w.Allocate()) {
+        std::fprintf(stderr, "train_patterns: out of memory\n");
+        return kToolUsage;
     }
-    int written = 0;
     std::vector<Chunk> testChunks;
-    // One position of each number of empty squares in range, the first of
-    // the game's (a pass repeats a count).
-    const auto testPick = [&o](const std::vector<Bitboard>& game, bool) {
-        std::vector<bool> pick(game.size(), false);
-        std::vector<bool> seen(61, false);
-        for (size_t i = 0; i < game.size(); ++i) {
-            const int e = PopCount(Empties(game[i]));
-            if (e >= o.testFrom && e <= o.testTo && !seen[static_cast<size_t>(e)]) {
-                pick[i] = true;
-                seen[static_cast<size_t>(e)] = true;
-            }
-        }
-        return pick;
-    };
-    const auto exactPick = [&o](const std::vector<Bitboard>& game, bool rest) {
-        std::vector<bool> pick(game.size());
-        for (size_t i = 0; i < game.size(); ++i) {
-            pick[i] = PopCount(Empties(game[i])) <= (rest ? o.restEmpties : o.exactEmpties);
-        }
-        return pick;
-    };
-    std::vector<Chunk> chunks;
-    // The test set's solves are long: smaller chunks lose less when stopped.
-    Gathered gathered = GatherChunks(o, kTestChunk, "test", o.testGames, std::min(o.chunkGames, 50),
-                                     kTestGameBase, testPick, &w, &written, &testChunks);
-    if (gathered == kGathered) {
-        gathered = GatherChunks(o, kTrainingChunk, "games", o.games, o.chunkGames, 0, exactPick, &w,
-                                &written, &chunks);
-    }
-    if (gathered != kGathered) {
+    std::vector<Labelled> positions;
+    const int gathered = GatherPositions(o, &w, &testChunks, &positions);
+    if (gathered != kToolDone) {
         return gathered;
     }
-
-    std::vector<Labelled> positions;
-    size_t exactCount = 0;
-    for (const Chunk& c : chunks) {
-        for (size_t g = 0; g < c.games.size(); ++g) {
-            for (const ChunkPosition& p : c.games[g]) {
-                // Positions of the solved range that were left unsolved.
-                if (p.label == kUnlabelled && PopCount(Empties(p.board)) <= o.exactEmpties) {
-                    continue;
-                }
-                positions.push_back({p.board, static_cast<int>(c.key.firstGame + g), p.label});
-                exactCount += p.label != kUnlabelled;
-            }
-        }
-    }
-    chunks.clear();
-    chunks.shrink_to_fit();
-    std::printf("%d games, %zu positions, %zu of them solved\n", o.games, positions.size(),
-                exactCount);
-    std::fflush(stdout);
-
-    const size_t count = size_t{kPatternStages} * kPatternStageSize;
-    std::unique_ptr<int16_t[]> stored(new (std::nothrow) int16_t[count]());
+    std::unique_ptr<int16_t[]> stored(new (std::nothrow) int16_t[kWeightCount]());
     if (stored == nullptr) {
         std::fprintf(stderr, "train_patterns: out of memory\n");
-        return 2;
+        return kToolUsage;
     }
-    const PatternWeights weights{stored.get()};
-    // Nine games of ten are fitted; the tenth is held back to measure.
-    const auto heldBack = [](const Labelled& p) { return p.game % 10 == 9; };
-    bool lowered = true;
-    std::printf("stage empties  searched  fitted  held  error before  error after  time\n");
-    for (int stage = 0; stage < kPatternStages; ++stage) {
-        const auto began = std::chrono::steady_clock::now();
-        const int low = stage * kPatternStageEmpties;
-        const int high = low + kPatternStageEmpties - 1;
-        std::vector<size_t> searched;
-        for (size_t i = 0; i < positions.size(); ++i) {
-            const int empties = PopCount(Empties(positions[i].board));
-            if (empties >= low && empties <= high && empties > o.exactEmpties) {
-                searched.push_back(i);
-            }
-        }
-        // The leaves of these searches lie in the stages already fitted.
-        w.pool.Run(searched.size(), [&](size_t i, int worker) {
-            Labelled& p = positions[searched[i]];
-            p.label = SearchLabel(p.board, o.labelDepth, weights, w.Table(worker));
-        });
-        // The stage learns from the two empty-square counts on each side of
-        // it too, for more data: those below fitted already, those above
-        // when they are solved (their searches need this stage).
-        std::vector<FitSample> fitted;
-        std::vector<FitSample> held;
-        for (const Labelled& p : positions) {
-            const int empties = PopCount(Empties(p.board));
-            if (heldBack(p) && empties >= low && empties <= high) {
-                held.push_back(MakeFitSample(p.board, p.label));
-            } else if (!heldBack(p) && empties >= low - 2 && empties <= high + 2 &&
-                       p.label != kUnlabelled) {
-                fitted.push_back(MakeFitSample(p.board, p.label));
-            }
-        }
-        int16_t* stageWeights =
-            stored.get() + size_t{static_cast<unsigned>(stage)} * kPatternStageSize;
-        const double before = RmsError(held, stageWeights);
-        if (!fitted.empty()) {
-            std::vector<float> fit;
-            FitStage(fitted, o.fit, &fit, &w.pool);
-            StoreStage(fit, stageWeights);
-        }
-        const double after = RmsError(held, stageWeights);
-        if (!held.empty() && !fitted.empty() && after >= before) {
-            lowered = false;
-        }
-        std::printf("%5d %3d-%-3d %9zu %7zu %5zu %13.2f %12.2f %5.1f s\n", stage, low, high,
-                    searched.size(), fitted.size(), held.size(), before, after, Seconds(began));
-        std::fflush(stdout);
-    }
+    const bool lowered = FitStages(o, &w, &positions, stored.get());
     const PatternWeights* builtin = BuiltinPatternWeights();
     ReportTestError(o, testChunks, builtin != nullptr ? builtin->weights : nullptr, stored.get());
-    if (o.out != nullptr) {
-        FILE* f = std::fopen(o.out, "wb");
-        const std::string packed = PackWeights(stored.get(), count);
-        const bool whole =
-            f != nullptr && std::fwrite(packed.data(), 1, packed.size(), f) == packed.size();
-        if (f == nullptr || std::fclose(f) != 0 || !whole) {
-            std::fprintf(stderr, "train_patterns: cannot write %s\n", o.out);
-            return 2;
-        }
-        std::printf("%zu bytes written to %s\n", packed.size(), o.out);
+    if (o.out != nullptr && !WriteWeights(o.out, stored.get())) {
+        return kToolUsage;
     }
-    std::printf("total %.1f s; the held-back error %s\n", Seconds(start),
+    std::printf("total %.1f s; the held-back error %s\n", SecondsSince(start),
                 lowered ? "fell in every stage" : "did NOT fall in every stage");
-    return lowered ? 0 : 1;
+    return lowered ? kToolDone : kToolSomeFailed;
 }

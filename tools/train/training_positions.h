@@ -13,7 +13,7 @@
 // random opening of 4 to 20 plies, all drawn from `seed`. Appends every
 // position of the game at which the side to move has a move. The table, if
 // any, is cleared first, so the game depends on the seed and depth alone.
-void PlaySelfPlayGame(uint64_t seed, int depth, const PatternWeights* weights,
+void PlayTrainingGame(uint64_t seed, int depth, const PatternWeights* weights,
                       TranspositionTable* table, std::vector<Bitboard>* positions);
 
 // The final disc difference with perfect play, in hundredths of a disc. The

@@ -117,7 +117,7 @@ TEST(PatternFit, AFitLowersTheErrorOnHeldBackPositions) {
     std::vector<FitSample> held;
     for (int game = 0; game < 150; ++game) {
         std::vector<Bitboard> positions;
-        PlaySelfPlayGame(static_cast<uint64_t>(game), 2, nullptr, nullptr, &positions);
+        PlayTrainingGame(static_cast<uint64_t>(game), 2, nullptr, nullptr, &positions);
         for (const Bitboard& b : positions) {
             const int empties = PopCount(Empties(b));
             if (empties >= 8 && empties <= 11) {

@@ -1,4 +1,4 @@
-#include "tools/train/worker_pool.h"
+#include "tools/common/worker_pool.h"
 
 WorkerPool::WorkerPool(int threads) {
     for (int i = 0; i < (threads > 0 ? threads : 1); ++i) {

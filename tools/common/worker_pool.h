@@ -1,5 +1,5 @@
-#ifndef SORVELT_TOOLS_TRAIN_WORKER_POOL_H
-#define SORVELT_TOOLS_TRAIN_WORKER_POOL_H
+#ifndef SORVELT_TOOLS_COMMON_WORKER_POOL_H
+#define SORVELT_TOOLS_COMMON_WORKER_POOL_H
 
 #include <condition_variable>
 #include <cstddef>

@@ -1,0 +1,68 @@
+#ifndef SORVELT_TOOLS_COMMON_OPTION_PAIRS_H
+#define SORVELT_TOOLS_COMMON_OPTION_PAIRS_H
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "tools/common/option_numbers.h"
+
+// Options that are each a name and its value (--games 60 --seed 2), in any
+// order, read a pair at a time:
+//
+//     OptionPairs pairs(argc, argv);
+//     while (pairs.Next()) {
+//         if (!pairs.Number("--games", 1, 1000, &games) && !pairs.Text("--out", &out)) {
+//             return false;  // unknown, or out of range
+//         }
+//     }
+//     return pairs.Complete();
+//
+// Each reader takes the pair when it is its name's and the value is of its
+// kind, and says whether it did.
+class OptionPairs {
+  public:
+    OptionPairs(int argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    // Moves to the next pair: false after the last, or at a name that lacks
+    // its value.
+    bool Next();
+    // After Next has said false: whether every name had its value.
+    bool Complete() const { return at_ >= argc_; }
+
+    bool Text(const char* name, const char** value) const;
+    bool Text(const char* name, std::string* value) const;
+
+    // A whole number of [low, high], digits alone (ParseWholeNumber).
+    template <typename T>
+    bool Number(const char* name, int64_t low, int64_t high, T* value) const {
+        int64_t n = 0;
+        if (!Is(name) || !ParseWholeNumber(Value(), low, high, &n)) {
+            return false;
+        }
+        *value = static_cast<T>(n);
+        return true;
+    }
+
+    // The number the value starts with, whatever follows (strtol: none is
+    // 0), within [low, high]: train_patterns has always read its numbers so.
+    template <typename T>
+    bool LeadingNumber(const char* name, long low, long high, T* value) const {
+        const long n = Is(name) ? std::strtol(Value(), nullptr, 10) : 0;
+        if (!Is(name) || n < low || n > high) {
+            return false;
+        }
+        *value = static_cast<T>(n);
+        return true;
+    }
+
+  private:
+    bool Is(const char* name) const;
+    const char* Value() const { return argv_[at_ + 1]; }
+
+    int argc_;
+    char** argv_;
+    int at_ = -1;  // the current pair's name
+};
+
+#endif

@@ -1,0 +1,34 @@
+#include "tools/probcut/probcut_options.h"
+
+#include <cstdint>
+
+#include "ai/search/probcut.h"
+#include "tools/common/option_pairs.h"
+
+bool ParseProbCutOptions(int argc, char** argv, ProbCutOptions* o) {
+    OptionPairs pairs(argc, argv);
+    while (pairs.Next()) {
+        if (!pairs.Text("--out", &o->out) && !pairs.Text("--samples", &o->samples) &&
+            !pairs.Number("--games", 1, 1000000, &o->games) &&
+            !pairs.Number("--seed", 0, UINT32_MAX, &o->seed) &&
+            !pairs.Number("--depth", kProbCutMinDepth, kProbCutMaxDepth, &o->depth) &&
+            !pairs.Number("--end", kProbCutEndMinEmpties, kProbCutEndMaxEmpties, &o->endEmpties) &&
+            !pairs.Number("--threads", 1, 64, &o->threads)) {
+            return false;
+        }
+    }
+    return pairs.Complete() && o->out != nullptr;
+}
+
+const char* ProbCutUsage() {
+    return "usage: fit_probcut [--games N] [--seed N] [--depth D] [--end EMPTIES]\n"
+           "  [--threads N] [--samples FILE] --out FILE\n"
+           "  Plays N games of the search player (3 plies) against itself after 4 to\n"
+           "  12 random plies, searches every second position of each game at every\n"
+           "  depth from 1 to D (default 10) and solves those with 10 to EMPTIES\n"
+           "  (default 20) empty squares exactly; fits the lines of Multi-ProbCut\n"
+           "  and writes them to FILE as the source of ai/search/probcut_table.cpp.\n"
+           "  --samples keeps what was measured of each position in a file, line by\n"
+           "  line as they end, so that a stopped run goes on where it was.\n"
+           "  Exits with 1 when no line could be fitted.\n";
+}
