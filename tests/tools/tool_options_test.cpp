@@ -30,17 +30,23 @@ TEST(SolveOptions, ReadsTheOptionsAndRefusesTheRest) {
         bool check;
         double seconds;
         const char* path;
+        int64_t nodes;
     } table[] = {
-        {{}, ToolRequest::kRun, false, 0, nullptr},
-        {{"--check", "f.txt"}, ToolRequest::kRun, true, 0, "f.txt"},
-        {{"--seconds", "1.5", "f.txt"}, ToolRequest::kRun, false, 1.5, "f.txt"},
-        {{"f.txt", "--help"}, ToolRequest::kHelp, false, 0, "f.txt"},
-        {{"--seconds"}, ToolRequest::kRefused, false, 0, nullptr},
-        {{"--seconds", "0"}, ToolRequest::kRefused, false, 0, nullptr},
-        {{"--seconds", "abc"}, ToolRequest::kRefused, false, 0, nullptr},
-        {{"--deep"}, ToolRequest::kRefused, false, 0, nullptr},
-        {{"-"}, ToolRequest::kRefused, false, 0, nullptr},
-        {{"a", "b"}, ToolRequest::kRefused, false, 0, "a"},
+        {{}, ToolRequest::kRun, false, 0, nullptr, 0},
+        {{"--check", "f.txt"}, ToolRequest::kRun, true, 0, "f.txt", 0},
+        {{"--seconds", "1.5", "f.txt"}, ToolRequest::kRun, false, 1.5, "f.txt", 0},
+        {{"--nodes", "2", "--seconds", "3"}, ToolRequest::kRun, false, 3, nullptr, 2},
+        {{"f.txt", "--help"}, ToolRequest::kHelp, false, 0, "f.txt", 0},
+        {{"--seconds"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        {{"--seconds", "0"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        {{"--seconds", "abc"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        // One node would leave the search none: 0 is no limit.
+        {{"--nodes", "1"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        {{"--nodes", "1e6"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        {{"--nodes"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        {{"--deep"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        {{"-"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        {{"a", "b"}, ToolRequest::kRefused, false, 0, "a", 0},
     };
     for (const auto& row : table) {
         ToolArgs args(row.args);
@@ -51,6 +57,7 @@ TEST(SolveOptions, ReadsTheOptionsAndRefusesTheRest) {
         if (row.request == ToolRequest::kRun) {
             EXPECT_EQ(options.check, row.check);
             EXPECT_EQ(options.seconds, row.seconds);
+            EXPECT_EQ(options.nodes, row.nodes);
             EXPECT_EQ(options.path == nullptr ? "-" : std::string(options.path),
                       row.path == nullptr ? "-" : row.path);
         }

@@ -23,7 +23,8 @@
 namespace {
 
 // With a time limit the exact solve may take this share (1/n) of it; the
-// search player's search has the rest, less a margin for a busy machine.
+// search player's search has the rest, less a margin for a busy machine. A
+// node budget is shared the same way.
 constexpr int64_t kSolveShare = 2;
 constexpr int64_t kStopMarginShare = 32;
 // Multi-ProbCut's confidences, those of the strongest player
@@ -72,6 +73,7 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
     const SearchClock solveClock(budget > 0 ? (budget / kSolveShare > 0 ? budget / kSolveShare : 1)
                                             : 0);
     SolverTeam solver(pool, table, Evaluator(BuiltinPatternWeights()));
+    solver.LimitNodes(static_cast<uint64_t>(options.nodes / kSolveShare));
     solver.CountIdle(options.idle);
     const SolveResult solved = solver.Solve(b, solveClock);
     answer.nodes = solver.Nodes();
@@ -88,10 +90,11 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
         table->Clear();
     }
     const int64_t left = budget - budget / kStopMarginShare - total.ElapsedMicros();
-    const SearchClock searchClock(left > 0 ? left : 1);
+    const SearchClock searchClock(budget > 0 ? (left > 0 ? left : 1) : 0);
     // As the strongest player searches: the learnt evaluation and its cuts.
     SearchTeam search(pool, table, Evaluator(BuiltinPatternWeights()));
     search.SetSelective(kToolSelective);
+    search.LimitNodes(static_cast<uint64_t>(options.nodes - options.nodes / kSolveShare));
     // A side that must pass has no move to weigh: the estimate is that of
     // the position after the pass, seen from the other side.
     const bool passes = LegalMoves(b.player, b.opponent) == 0;

@@ -9,12 +9,13 @@
 
 // Solves each position line of `in` (see position_line.h) and writes one line
 // per position to `out`: the best move, the final disc difference for the
-// side to move, the nodes, the time and the threads. A malformed line, or one longer than
-// the reader takes, gets its number and what is wrong on `err`, and the next
-// lines are still solved. Blank lines and lines starting with # are skipped.
-// With options.check, each exact score is computed again by plain alpha-beta
-// and compared; with options.seconds, a solve that does not end in time
-// gives the search player's move and estimate instead, marked as not exact.
+// side to move, the nodes, the time and the threads. A malformed line, or one
+// longer than the reader takes, gets its number and what is wrong on `err`,
+// and the next lines are still solved. Blank lines and lines starting with #
+// are skipped. With options.check, each exact score is computed again by
+// plain alpha-beta and compared; with options.seconds or options.nodes, a
+// solve that does not end within them gives the search player's move and
+// estimate instead, in discs, marked as not exact.
 // Returns a status of tool_status.h; a failed read or write stops at once,
 // with one line on `err`. The solves run on the caller's thread and the
 // pool's helpers, when a pool is given.

@@ -50,6 +50,36 @@ TEST(SolveLines, AMalformedLineIsReportedAndTheOthersSolved) {
     EXPECT_EQ(text.find("DISAGREES"), std::string::npos) << text;
 }
 
+// The estimate of a solve cut short shows discs: a finished game's without
+// its bonus, an evaluation at the edge of its range as it is. These once read
+// -36.00 (public position #59, won by the whole board), +38.57 and +36.00
+// (two lost games where the side to move must pass). On one thread and a
+// node budget the answer is the same on every run, each the exact score.
+TEST(SolveLines, AnEstimateCutShortShowsTheDiscs) {
+    const struct {
+        const char* line;
+        int64_t nodes;
+        const char* estimate;
+    } cases[] = {
+        {"-----------------------O--OOOOO---OOOOOXOOOOXXXX--XXOOXX--XX-O-X X", 2000000,
+         "34 empties, X to move: best h4, estimate +64.00"},
+        {"-OOO----XXOXX----XXOXX-OOXXXOXX--XOXOOXXOOXXXOXXOX-XXXXX-------O X", 8000000,
+         "20 empties, X to move: best pass, estimate -62.00"},
+        {"O-X-----OXX-X---OXOX----O-XOXXXXO--XXOXX---XOXOX--XOXOOXOOOOOOOO X", 1000000,
+         "22 empties, X to move: best pass, estimate -64.00"},
+    };
+    for (const auto& c : cases) {
+        TranspositionTable table;
+        ASSERT_TRUE(table.Allocate(16));
+        SolveOptions options;
+        options.nodes = c.nodes;
+        const Solved run = SolveText(std::string(c.line) + "\n", &table, options);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.rfind(std::string("line 1: ") + c.estimate + " (not exact", 0), 0u)
+            << run.out;
+    }
+}
+
 TEST(SolveLines, EveryGoodLineGivesZero) {
     const Solved run = SolveText(kWipeOut + "\n", nullptr, SolveOptions());
     EXPECT_EQ(run.status, 0);
