@@ -27,15 +27,23 @@ constexpr int kDeepSplitEmpties = 11;
 // more nodes).
 constexpr int kEagerSplitEmpties = 19;
 
-// From this many empty squares on, moves are also sorted by a shallow search
-// with the evaluation (1 ply, 2 and 3 from the next numbers on). Its score, in
-// hundredths of a disc, joins the key divided by kSortDivisor, beside 16 for
-// each reply the opponent would have. Below 14 the evaluation costs more
-// time than the nodes it saves (docs/performance.md).
-constexpr int kSortBySearchEmpties = 14;
-constexpr int kDeeperSortEmpties = 18;
-constexpr int kThreePlySortEmpties = 20;
+// From the first of these numbers of empty squares on, moves are also sorted
+// by a shallow search with the evaluation, one ply deeper from each next
+// number on. Its score, in hundredths of a disc, joins the key divided by
+// kSortDivisor, beside 16 for each reply the opponent would have. Below 14
+// the evaluation costs more time than the nodes it saves
+// (docs/performance.md).
+constexpr int kSortDepthEmpties[] = {14, 18, 20};
 constexpr int kSortDivisor = 16;
+
+// The depth of that search at a node with `empties` empty squares; 0: none.
+int SortDepth(int empties) {
+    int depth = 0;
+    for (int from : kSortDepthEmpties) {
+        depth += empties >= from ? 1 : 0;
+    }
+    return depth;
+}
 
 // In a selective pass, ProbCut cuts from this many empty squares on, where a
 // shallow search lies this many sigmas of its fitted line beyond the window.
@@ -112,10 +120,7 @@ void EndgameSolver::Order(const Bitboard& b, int empties, MovePicker* picker) co
     // The children are searched soon after: their entries are fetched while
     // the order is worked out.
     TranspositionTable* const childTable = TableFor(empties - 1);
-    const int sortDepth = empties >= kThreePlySortEmpties   ? 3
-                          : empties >= kDeeperSortEmpties   ? 2
-                          : empties >= kSortBySearchEmpties ? 1
-                                                            : 0;
+    const int sortDepth = SortDepth(empties);
     picker->Order([&](int square, uint64_t flips) {
         const Bitboard child = Play(b, square, flips);
         if (childTable != nullptr) {

@@ -113,21 +113,23 @@ TEST(ScoreScale, AFinishedGameTheMiddleGameClaimsHolds) {
     EXPECT_GT(claims, 20);
 }
 
+struct Budgeted {
+    const char* line;
+    uint64_t nodes;  // the search's budget
+    int exact;
+};
+
 // The positions whose estimates once read an evaluation at the edge of its
 // range as a finished game: public position #59 (a whole board won), and two
 // where the side to move must pass and loses. With a node budget the search
 // is the same on every run, and deep enough to give each exact score.
 TEST(ScoreScale, EstimatesWithANodeBudgetGiveTheExactScores) {
-    const struct {
-        const char* line;
-        uint64_t nodes;
-        int exact;
-    } cases[] = {
+    const Budgeted cases[] = {
         {"-----------------------O--OOOOO---OOOOOXOOOOXXXX--XXOOXX--XX-O-X X", 1000000, 64},
         {"-OOO----XXOXX----XXOXX-OOXXXOXX--XOXOOXXOOXXXOXXOX-XXXXX-------O X", 4000000, -62},
         {"O-X-----OXX-X---OXOX----O-XOXXXXO--XXOXX---XOXOX--XOXOOXOOOOOOOO X", 500000, -64},
     };
-    for (const auto& c : cases) {
+    for (const Budgeted& c : cases) {
         const Bitboard b = PositionOf(c.line);
         const bool passes = LegalMoves(b.player, b.opponent) == 0;
         TranspositionTable table;

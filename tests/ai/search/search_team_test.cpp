@@ -30,11 +30,19 @@ TEST(SearchTeam, WithoutHelpersItIsTheSingleSearchNodeForNode) {
     }
 }
 
-TEST(SearchTeam, WithHelpersItEndsWithALegalMove) {
-    ThreadPool pool;
-    ASSERT_GE(pool.Start(3), 1);
-    TranspositionTable table;
-    ASSERT_TRUE(table.Allocate(14));
+// Three helpers beside the caller, on one table.
+class SearchTeamOfFour : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_GE(pool_.Start(3), 1);
+        ASSERT_TRUE(table_.Allocate(14));
+    }
+
+    ThreadPool pool_;
+    TranspositionTable table_;
+};
+
+TEST_F(SearchTeamOfFour, WithHelpersItEndsWithALegalMove) {
     std::mt19937 rng(4);
     for (int empties : {50, 36, 24}) {
         Board board;
@@ -42,8 +50,8 @@ TEST(SearchTeam, WithHelpersItEndsWithALegalMove) {
         while (!PlayRandomly(&rng, empties, &board, &toMove)) {
         }
         const Bitboard b = ToBitboard(board, toMove);
-        table.Clear();
-        SearchTeam team(&pool, &table);
+        table_.Clear();
+        SearchTeam team(&pool_, &table_);
         // To a fixed depth without a clock: the helpers end with it.
         const SearchResult deep = team.Run(b, 5, SearchClock());
         EXPECT_NE(Flips(deep.move, b.player, b.opponent), 0u) << BoardText(&board);
@@ -96,16 +104,12 @@ TEST(SearchTeam, ToAFixedDepthItsValueIsTheSingleSearchs) {
 // Against the clock, with the cuts as the strongest player has them: the
 // move is that of the deepest iteration any thread completed, or of a deeper
 // one cut short.
-TEST(SearchTeam, AgainstTheClockItDecidesByTheDeepestCompletedIteration) {
-    ThreadPool pool;
-    ASSERT_GE(pool.Start(3), 1);
-    TranspositionTable table;
-    ASSERT_TRUE(table.Allocate(14));
+TEST_F(SearchTeamOfFour, AgainstTheClockItDecidesByTheDeepestCompletedIteration) {
     std::mt19937 rng(8);
     for (int empties : {46, 34, 22}) {
         const Bitboard b = RandomBitboard(&rng, empties);
-        table.Clear();
-        SearchTeam team(&pool, &table, Evaluator(BuiltinPatternWeights()));
+        table_.Clear();
+        SearchTeam team(&pool_, &table_, Evaluator(BuiltinPatternWeights()));
         team.SetSelective(SelectiveSettings{1.5, 2.0});
         const SearchResult result = team.Run(b, 60, SearchClock(30000));
         EXPECT_NE(Flips(result.move, b.player, b.opponent), 0u) << empties;
