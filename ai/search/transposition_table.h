@@ -12,17 +12,13 @@
 // `selectivity` says (0 or 1; the exact solver's, endgame_solver.h), and
 // `move` was best.
 struct TTEntry {
-    uint64_t player = 0;
-    uint64_t opponent = 0;
-    int16_t lower = 0;
-    int16_t upper = 0;
-    uint8_t depth = 0;
-    uint8_t selectivity = 0;
-    uint8_t move = kPass;
+    uint64_t player = 0, opponent = 0;  // the position
+    int16_t lower = 0, upper = 0;
+    uint8_t depth = 0, selectivity = 0, move = kPass;
     // What the search cost: 1 + log2 of its nodes (2^k nodes give k + 1), at
     // most 63; 0 when they were not counted.
     uint8_t cost = 0;
-    bool used = false;
+    bool used = false;  // false: no position
 };
 
 // Four entries a bucket, in two cache lines. A store takes its own
