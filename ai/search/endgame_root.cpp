@@ -31,6 +31,13 @@ void MoveToFront(int move, int* squares, uint64_t* flips, int count) {
 
 SolveResult EndgameSolver::Solve(const Bitboard& b, const SearchClock& clock) {
     clock_ = &clock;
+    const SolveResult result = SolvePosition(b);
+    // The clock may not outlive the call: a later Score runs without one.
+    clock_ = nullptr;
+    return result;
+}
+
+SolveResult EndgameSolver::SolvePosition(const Bitboard& b) {
     SolveResult result;
     const int empties = PopCount(Empties(b));
     const uint64_t moves = LegalMoves(b.player, b.opponent);

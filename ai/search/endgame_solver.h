@@ -35,8 +35,8 @@ class EndgameSolver {
 
     SolveResult Solve(const Bitboard& b, const SearchClock& clock = SearchClock());
     // The exact score when it lies inside (alpha, beta); otherwise a bound on
-    // the side it fell (fail-soft). With no clock, but within a Solve or a
-    // team's.
+    // the side it fell (fail-soft). With no clock, but within a Solve or as
+    // one of a team.
     int Score(const Bitboard& b, int alpha, int beta);
 
     // Stops the solve, as the clock does, after about this many nodes (0: no
@@ -94,6 +94,8 @@ class EndgameSolver {
     bool TeamStops() const;
     // The preamble of a node: counts it and tells whether to stop.
     bool OutOfTime();
+    // Solve's work, with the clock set.
+    SolveResult SolvePosition(const Bitboard& b);
     // The null-window searches at the root at the current selectivity, from
     // the guess; the moves are reordered with the best first.
     int SolveRoot(const Bitboard& b, int empties, int* squares, uint64_t* flips, int count,
