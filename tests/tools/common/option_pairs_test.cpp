@@ -17,9 +17,9 @@ struct Read {
     std::string folder = "unset";
 };
 
-bool ReadPairs(const std::vector<std::string>& words, Read* r) {
-    ToolArgs args(words);
-    OptionPairs pairs(args.argc(), args.argv());
+// A text value points into the arguments, which must outlive what was read.
+bool ReadPairs(ToolArgs* args, Read* r) {
+    OptionPairs pairs(args->argc(), args->argv());
     while (pairs.Next()) {
         if (!pairs.Number("--games", 1, 100, &r->games) &&
             !pairs.Number("--seed", 0, UINT32_MAX, &r->seed) &&
@@ -56,8 +56,9 @@ TEST(OptionPairs, TakesEachNameWithItsValueInAnyOrder) {
         {{"--lead", "abc"}, -1, 7, 0, nullptr, "unset"},
     };
     for (const auto& row : table) {
+        ToolArgs args(row.words);
         Read r;
-        ASSERT_TRUE(ReadPairs(row.words, &r)) << ::testing::PrintToString(row.words);
+        ASSERT_TRUE(ReadPairs(&args, &r)) << ::testing::PrintToString(row.words);
         EXPECT_EQ(r.games, row.games) << ::testing::PrintToString(row.words);
         EXPECT_EQ(r.seed, row.seed) << ::testing::PrintToString(row.words);
         EXPECT_EQ(r.lead, row.lead) << ::testing::PrintToString(row.words);
@@ -74,8 +75,9 @@ TEST(OptionPairs, RefusesUnknownNamesMissingValuesAndNumbersOutOfRange) {
         {"--lead", "99x"}, {"--Games", "6"},
     };
     for (const auto& words : refused) {
+        ToolArgs args(words);
         Read r;
-        EXPECT_FALSE(ReadPairs(words, &r)) << ::testing::PrintToString(words);
+        EXPECT_FALSE(ReadPairs(&args, &r)) << ::testing::PrintToString(words);
     }
 }
 
