@@ -39,6 +39,9 @@ TEST(SolveOptions, ReadsTheOptionsAndRefusesTheRest) {
         {{"f.txt", "--help"}, ToolRequest::kHelp, false, 0, "f.txt", 0},
         {{"--seconds"}, ToolRequest::kRefused, false, 0, nullptr, 0},
         {{"--seconds", "0"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        // Less than the clock's step would be no limit at all.
+        {{"--seconds", "1e-9"}, ToolRequest::kRefused, false, 0, nullptr, 0},
+        {{"--seconds", "0.000001"}, ToolRequest::kRun, false, 1e-6, nullptr, 0},
         {{"--seconds", "abc"}, ToolRequest::kRefused, false, 0, nullptr, 0},
         // One node would leave the search none: 0 is no limit.
         {{"--nodes", "1"}, ToolRequest::kRefused, false, 0, nullptr, 0},
