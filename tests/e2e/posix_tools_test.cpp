@@ -492,14 +492,20 @@ TEST_F(PosixScratch, AFileSizeLimitIsAFailedWrite) {
     const struct {
         const char* program;
         std::vector<std::string> args;
-        const char* words;
+        std::string words;
     } runs[] = {
         {SORVELT_SOLVE, {input}, "solve: cannot write the results: "},
         {SORVELT_MATCH, {"random", "random", "100", "1"}, "match: cannot write the results: "},
-        {SORVELT_MATCH, {"--save", "30", saved, "random", "random", "4"}, "match: cannot write "},
+        {SORVELT_MATCH,
+         {"--save", "30", saved, "random", "random", "4"},
+         "match: cannot write " + saved + ": "},
         {SORVELT_TRAIN_PATTERNS, SmallTraining(Path("chunks"), {}),
          "train_patterns: cannot write "},
         {SORVELT_FIT_PROBCUT, SmallProbCut({"--out", Path("t.cpp")}), "fit_probcut: cannot write "},
+        // The samples, a line a position, outgrow the limit first.
+        {SORVELT_FIT_PROBCUT,
+         SmallProbCut({"--out", Path("t.cpp"), "--samples", Path("samples.txt")}),
+         "fit_probcut: cannot write " + Path("samples.txt") + ": "},
     };
     for (const auto& run : runs) {
         const Launched ran = RunTool(run.program, run.args, OutputTo::kFile, 1);

@@ -113,15 +113,23 @@ int MeasureAll(const ProbCutOptions& o, const std::vector<Bitboard>& positions,
     std::fflush(stdout);
     std::mutex written;
     std::atomic<size_t> done{0};
+    // The first failed write of the samples, after which the positions left
+    // are not measured: no hours of work go where nothing keeps them.
+    std::atomic<int> writeError{0};
     pool->Run(todo.size(), [&](size_t k, int t) {
+        if (writeError != 0) {
+            return;
+        }
         const size_t i = todo[k];
         Measure(positions[i], o.depth, o.endEmpties, w->weights, &w->tables[static_cast<size_t>(t)],
                 &w->endTables[static_cast<size_t>(t)], &(*measured)[i]);
         if (samples != nullptr) {
             const std::string line = SampleLine(i, (*measured)[i]);
             std::lock_guard<std::mutex> lock(written);
-            std::fputs(line.c_str(), samples);
-            std::fflush(samples);
+            errno = 0;
+            if (std::fputs(line.c_str(), samples) < 0 || std::fflush(samples) != 0) {
+                writeError = errno != 0 ? errno : EIO;
+            }
         }
         const size_t count = ++done;
         if (count % 500 == 0) {
@@ -129,6 +137,10 @@ int MeasureAll(const ProbCutOptions& o, const std::vector<Bitboard>& positions,
                          SecondsSince(start));
         }
     });
+    if (writeError != 0) {
+        std::fclose(samples);
+        return ReportWriteFailure(kTool, o.samples, writeError);
+    }
     if (samples != nullptr) {
         errno = 0;
         const bool whole = std::fflush(samples) == 0 && std::ferror(samples) == 0;
