@@ -27,7 +27,12 @@ void AppendBoardPicture(const IBoard& board, Disc toMove, GtpAnswer* text) {
     text->AppendNumber(black);
     text->Append(", O ");
     text->AppendNumber(white);
-    text->Append(toMove == BLACK ? ", X to move" : ", O to move");
+    // A finished game has no side to move.
+    if (!board.HasLegalMove(BLACK) && !board.HasLegalMove(WHITE)) {
+        text->Append(", game over");
+    } else {
+        text->Append(toMove == BLACK ? ", X to move" : ", O to move");
+    }
 }
 
 void AppendScore(const IBoard& board, GtpAnswer* text) {

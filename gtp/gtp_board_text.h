@@ -9,8 +9,8 @@
 void AppendVertex(const Position& pos, GtpAnswer* text);
 
 // The picture of showboard: the columns' letters, a line for each row, then
-// the discs of each side and the side to move. X is black and O white, as
-// the setup line writes them.
+// the discs of each side and the side to move, or "game over" when neither
+// side has a move. X is black and O white, as the setup line writes them.
 void AppendBoardPicture(const IBoard& board, Disc toMove, GtpAnswer* text);
 
 // The score of final_score: discs on the board, as "0", "B+n" or "W+n";

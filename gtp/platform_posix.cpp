@@ -4,4 +4,6 @@
 
 void PrepareGtpStreams() {
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit (`ulimit -f`) fails the write like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
 }

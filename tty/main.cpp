@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +90,7 @@ bool CanAnswer() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN), std::signal(SIGXFSZ, SIG_IGN);  // failed writes, reported
     EndOnAllocationFailure();
     std::string game = GameBesideSelf(argc > 0 ? argv[0] : nullptr);
     if (game.empty()) {

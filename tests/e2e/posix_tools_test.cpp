@@ -1,9 +1,11 @@
-// solve and match as a user runs them, with standard streams that fail and
-// arguments that are wrong: every failure is a status of its own and one
-// line on standard error.
+// The tools as a user runs them, with standard streams that fail, files
+// that cannot be written and arguments that are wrong: every failure is a
+// status of its own and one line on standard error, never a signal.
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -199,8 +201,11 @@ TEST(PosixSolveInput, ALineTooLongIsReportedAndSkipped) {
         << run.output;
 }
 
+const char* const kTools[] = {SORVELT_SOLVE, SORVELT_MATCH, SORVELT_PERFT, SORVELT_TRAIN_PATTERNS,
+                              SORVELT_FIT_PROBCUT};
+
 TEST(PosixToolArguments, HelpIsTheUsageAndSuccess) {
-    for (const std::string& program : {std::string(SORVELT_SOLVE), std::string(SORVELT_MATCH)}) {
+    for (const std::string program : kTools) {
         Launch launch;
         launch.program = program;
         launch.args = {"--help"};
@@ -306,6 +311,207 @@ TEST(PosixToolArguments, MatchReportsAFailedWrite) {
     const Launched played = Match({"random", "random", "2", "5", "59"});
     EXPECT_EQ(played.status, kToolDone);
     EXPECT_NE(played.output.find("random against random: "), std::string::npos) << played.output;
+}
+
+Launched RunTool(const char* program, const std::vector<std::string>& args,
+                 OutputTo output = OutputTo::kFile, long fileSizeKiB = 0) {
+    Launch launch;
+    launch.program = program;
+    launch.args = args;
+    launch.output = output;
+    launch.fileSizeKiB = fileSizeKiB;
+    return LaunchProgram(launch);
+}
+
+// A training run small enough for a test, and a measurement of ProbCut's
+// lines, its output named after the arguments.
+std::vector<std::string> SmallTraining(const std::string& chunks, std::vector<std::string> more) {
+    std::vector<std::string> args = {
+        "--games",   "20", "--exact",       "10", "--play-depth", "1", "--epochs", "5",
+        "--threads", "1",  "--chunk-games", "20", "--test-games", "0", "--chunks", chunks};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+std::vector<std::string> SmallProbCut(std::vector<std::string> more) {
+    std::vector<std::string> args = {"--games", "2", "--depth", "3", "--end", "10"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+// A folder of this test's own, removed with what it holds.
+class PosixScratch : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/sorvelt-tools-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override {
+        if (!folder_.empty()) {
+            ASSERT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
+        }
+    }
+    std::string Path(const char* name) const { return folder_ + "/" + name; }
+
+  private:
+    std::string folder_;
+};
+
+// A refused option is named in one line, the usage after it.
+TEST(PosixToolArguments, TheLongToolsNameTheOptionTheyRefuse) {
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        const char* line;
+    } table[] = {
+        {SORVELT_TRAIN_PATTERNS,
+         {"--games", "0"},
+         "train_patterns: --games takes a whole number from 1 to 1073741823, not 0\n"},
+        {SORVELT_TRAIN_PATTERNS,
+         {"--games", "5x"},
+         "train_patterns: --games takes a whole number from 1 to 1073741823, not 5x\n"},
+        {SORVELT_TRAIN_PATTERNS,
+         {"--seed", "abc"},
+         "train_patterns: --seed takes a whole number from 0 to 9223372036854775807, not abc\n"},
+        {SORVELT_TRAIN_PATTERNS,
+         {"--exact", "99"},
+         "train_patterns: --exact takes a whole number from 0 to 30, not 99\n"},
+        {SORVELT_TRAIN_PATTERNS,
+         {"--threads", "0"},
+         "train_patterns: --threads takes a whole number from 1 to 64, not 0\n"},
+        {SORVELT_TRAIN_PATTERNS, {"--bogus"}, "train_patterns: unknown option --bogus\n"},
+        {SORVELT_FIT_PROBCUT,
+         {"--games", "0", "--out", "t.cpp"},
+         "fit_probcut: --games takes a whole number from 1 to 1000000, not 0\n"},
+        {SORVELT_FIT_PROBCUT,
+         {"--bogus", "1", "--out", "t.cpp"},
+         "fit_probcut: unknown option --bogus\n"},
+        {SORVELT_FIT_PROBCUT, {}, "fit_probcut: --out FILE is needed\n"},
+        {SORVELT_PERFT, {"61"}, ""},
+    };
+    for (const auto& row : table) {
+        const Launched run = RunTool(row.program, row.args);
+        EXPECT_EQ(run.status, kToolUsage) << row.line;
+        EXPECT_EQ(run.output, "") << row.line;
+        const std::string line = row.line;
+        EXPECT_EQ(run.errors.substr(0, line.size() + 7), line + "usage: ") << run.errors;
+    }
+}
+
+// Standard output full or closed: one line and status 4, where these tools
+// once ended with 0 in silence. The long ones say so before any work.
+TEST_F(PosixScratch, TheToolsReportAStandardOutputThatFails) {
+    const struct {
+        OutputTo output;
+        const char* why;
+    } outputs[] = {{OutputTo::kDevFull, "No space left on device"},
+                   {OutputTo::kClosed, "Bad file descriptor"}};
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        const char* words;
+    } tools[] = {
+        {SORVELT_PERFT, {"5"}, "perft: cannot write the count: "},
+        {SORVELT_TRAIN_PATTERNS, SmallTraining(Path("chunks"), {}),
+         "train_patterns: cannot write standard output: "},
+        {SORVELT_FIT_PROBCUT, SmallProbCut({"--out", Path("table.cpp")}),
+         "fit_probcut: cannot write standard output: "},
+    };
+    for (const auto& tool : tools) {
+        for (const auto& output : outputs) {
+            const Launched run = RunTool(tool.program, tool.args, output.output);
+            EXPECT_EQ(run.status, kToolWriteFailed) << tool.words << output.why;
+            ExpectOneLine(run, tool.words, output.why);
+        }
+    }
+    EXPECT_EQ(access(Path("chunks").c_str(), F_OK), -1) << "the training started";
+    EXPECT_EQ(access(Path("table.cpp").c_str(), F_OK), -1) << "the measurement wrote";
+}
+
+// `perft 5 | true`: the reader gone before the count is written.
+TEST(PosixToolOutput, PerftReportsAReaderThatLeft) {
+    Launch launch;
+    launch.program = SORVELT_PERFT;
+    launch.args = {"7"};
+    launch.output = OutputTo::kPipeHead;
+    launch.headBytes = 0;
+    const Launched run = LaunchProgram(launch);
+    EXPECT_EQ(run.status, kToolWriteFailed);
+    ExpectOneLine(run, "perft: cannot write the count: ", "Broken pipe");
+}
+
+// The output files of the long tools are tried before the work: at once,
+// nothing printed, with the reason.
+TEST_F(PosixScratch, TheLongToolsTryTheirOutputFilesFirst) {
+    const struct {
+        const char* path;
+        int status;
+        const char* why;
+    } paths[] = {
+        {"/nonexistent/w.bin", kToolUsage, "No such file or directory"},
+        {"/", kToolUsage, "Is a directory"},
+        {"/dev/full", kToolWriteFailed, "No space left on device"},
+    };
+    for (const auto& path : paths) {
+        const std::string words = std::string(": cannot write ") + path.path + ": ";
+        const struct {
+            const char* program;
+            std::vector<std::string> args;
+            const char* tool;
+        } runs[] = {
+            {SORVELT_TRAIN_PATTERNS, SmallTraining(Path("chunks"), {"--out", path.path}),
+             "train_patterns"},
+            {SORVELT_FIT_PROBCUT, SmallProbCut({"--out", path.path}), "fit_probcut"},
+            {SORVELT_FIT_PROBCUT, SmallProbCut({"--out", Path("t.cpp"), "--samples", path.path}),
+             "fit_probcut"},
+            {SORVELT_MATCH, {"--save", "30", path.path, "random", "random", "2"}, "match"},
+        };
+        for (const auto& run : runs) {
+            const Launched ran = RunTool(run.program, run.args);
+            EXPECT_EQ(ran.status, path.status) << run.tool << words;
+            EXPECT_EQ(ran.output, "") << run.tool << words;
+            ExpectOneLine(ran, run.tool + words, path.why);
+        }
+    }
+    EXPECT_EQ(access(Path("chunks").c_str(), F_OK), -1) << "the training started";
+}
+
+// A file past `ulimit -f 1` is a failed write, reported, where SIGXFSZ
+// would end the program without a word (status 153).
+TEST_F(PosixScratch, AFileSizeLimitIsAFailedWrite) {
+    std::string positions;
+    for (int i = 0; i < 40; ++i) {
+        positions += kLine;
+    }
+    const std::string input = Path("positions.txt");
+    std::ofstream(input) << positions;
+    // The saved positions go to a file that is near the limit already.
+    const std::string saved = Path("saved.txt");
+    std::ofstream(saved) << std::string(1000, '#');
+    const struct {
+        const char* program;
+        std::vector<std::string> args;
+        std::string words;
+    } runs[] = {
+        {SORVELT_SOLVE, {input}, "solve: cannot write the results: "},
+        {SORVELT_MATCH, {"random", "random", "100", "1"}, "match: cannot write the results: "},
+        {SORVELT_MATCH,
+         {"--save", "30", saved, "random", "random", "4"},
+         "match: cannot write " + saved + ": "},
+        {SORVELT_TRAIN_PATTERNS, SmallTraining(Path("chunks"), {}),
+         "train_patterns: cannot write "},
+        {SORVELT_FIT_PROBCUT, SmallProbCut({"--out", Path("t.cpp")}), "fit_probcut: cannot write "},
+        // The samples, a line a position, outgrow the limit first.
+        {SORVELT_FIT_PROBCUT,
+         SmallProbCut({"--out", Path("t.cpp"), "--samples", Path("samples.txt")}),
+         "fit_probcut: cannot write " + Path("samples.txt") + ": "},
+    };
+    for (const auto& run : runs) {
+        const Launched ran = RunTool(run.program, run.args, OutputTo::kFile, 1);
+        EXPECT_EQ(ran.status, kToolWriteFailed) << run.words << ran.errors;
+        ExpectOneLine(ran, run.words, "File too large");
+    }
 }
 
 }  // namespace

@@ -65,4 +65,29 @@ TEST(GtpBoardText, DrawsTheBoardWithTheSideToMoveLast) {
               "X 8, O 7, O to move");
 }
 
+// The last line: the side to move while either side has a move, else the
+// end of the game, whichever side was to move.
+TEST(GtpBoardText, SaysTheGameIsOverWhenNeitherSideCanMove) {
+    const struct {
+        int32_t black;
+        int32_t white;
+        Disc toMove;
+        const char* last;
+    } table[] = {
+        {8, 7, BLACK, "\nX 8, O 7, X to move"},     {8, 7, WHITE, "\nX 8, O 7, O to move"},
+        {8, 0, BLACK, "\nX 8, O 0, game over"},     {0, 5, WHITE, "\nX 0, O 5, game over"},
+        {32, 32, WHITE, "\nX 32, O 32, game over"},
+    };
+    for (const auto& row : table) {
+        GameData game;
+        SetUpDiscs(row.black, row.white, &game);
+        GtpAnswer text;
+        AppendBoardPicture(*game.board, row.toMove, &text);
+        const std::string picture = TextOf(text);
+        const std::string last = row.last;
+        ASSERT_GE(picture.size(), last.size());
+        EXPECT_EQ(picture.substr(picture.size() - last.size()), last) << picture;
+    }
+}
+
 }  // namespace

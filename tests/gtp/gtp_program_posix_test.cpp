@@ -12,15 +12,18 @@ namespace {
 TEST(PosixGtpProgram, AFailedWriteEndsWithTheGamesStatus) {
     const struct {
         OutputTo output;
+        long fileSizeKiB;
         const char* what;
         const char* why;
     } cases[] = {
-        {OutputTo::kDevFull, "/dev/full", "No space left on device"},
-        {OutputTo::kClosed, "closed", "Bad file descriptor"},
-        {OutputTo::kPipeHead, "a reader that leaves", "Broken pipe"},
+        {OutputTo::kDevFull, 0, "/dev/full", "No space left on device"},
+        {OutputTo::kClosed, 0, "closed", "Bad file descriptor"},
+        {OutputTo::kPipeHead, 0, "a reader that leaves", "Broken pipe"},
+        // `ulimit -f 1`, where SIGXFSZ would end it without a word.
+        {OutputTo::kFile, 1, "a file past its size limit", "File too large"},
     };
     std::string names;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 200; ++i) {
         names += "name\n";
     }
     for (const auto& c : cases) {
@@ -29,6 +32,7 @@ TEST(PosixGtpProgram, AFailedWriteEndsWithTheGamesStatus) {
         launch.input = names;
         launch.lateInput = "name\n";
         launch.output = c.output;
+        launch.fileSizeKiB = c.fileSizeKiB;
         const Launched run = LaunchProgram(launch);
         EXPECT_EQ(run.status, 246) << c.what << ": " << run.errors;
         EXPECT_EQ(run.errors,

@@ -74,6 +74,11 @@ const Script kScripts[] = {
      "= \n\n= \n  A B C D E F G H\n1 O X . . . . . .\n2 . . . . . . . .\n3 . . . . . . . .\n"
      "4 . . . . . . . .\n5 . . . . . . . .\n6 . . . . . . . .\n7 . . . . . . . .\n"
      "8 . . . . . . . .\nX 1, O 1, X to move\n\n"},
+    {"the board after the end of the game has no side to move",
+     "sorvelt-setup XO" + std::string(62, '-') + " X\nplay b c1\nshowboard\n",
+     "= \n\n= \n\n= \n  A B C D E F G H\n1 X X X . . . . .\n2 . . . . . . . .\n"
+     "3 . . . . . . . .\n4 . . . . . . . .\n5 . . . . . . . .\n6 . . . . . . . .\n"
+     "7 . . . . . . . .\n8 . . . . . . . .\nX 3, O 0, game over\n\n"},
     {"set-up lines that are refused",
      "sorvelt-setup " + kCornerLine + "\nsorvelt-setup " + kCornerLine.substr(1) +
          " X\nsorvelt-setup " + kCornerLine + " Z\nsorvelt-setup " + "Q" + kCornerLine.substr(1) +

@@ -25,7 +25,7 @@ bool ParseSeconds(const char* text, double high, double* seconds) {
     }
     char* end = nullptr;
     const double s = std::strtod(text, &end);
-    if (*end != '\0' || !std::isfinite(s) || s <= 0 || s > high) {
+    if (*end != '\0' || !std::isfinite(s) || s < kLeastSeconds || s > high) {
         return false;
     }
     *seconds = s;

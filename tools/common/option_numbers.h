@@ -7,7 +7,11 @@
 // false for anything else: an empty text, other characters, out of range.
 bool ParseWholeNumber(const char* text, int64_t low, int64_t high, int64_t* value);
 
-// A number of seconds above 0 and at most `high`, such as 2 or 0.5.
+// The least number of seconds a clock can be given: its step, a
+// microsecond. Less would round to a budget of 0, which means no limit.
+constexpr double kLeastSeconds = 1e-6;
+
+// A number of seconds from kLeastSeconds to `high`, such as 2 or 0.5.
 bool ParseSeconds(const char* text, double high, double* seconds);
 
 #endif

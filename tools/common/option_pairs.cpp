@@ -4,7 +4,8 @@
 
 bool OptionPairs::Next() {
     at_ += 2;
-    return at_ + 1 < argc_;
+    refused_.clear();
+    return at_ < argc_;
 }
 
 bool OptionPairs::Text(const char* name, const char** value) const {
@@ -24,5 +25,19 @@ bool OptionPairs::Text(const char* name, std::string* value) const {
 }
 
 bool OptionPairs::Is(const char* name) const {
-    return std::strcmp(argv_[at_], name) == 0;
+    if (std::strcmp(argv_[at_], name) != 0) {
+        return false;
+    }
+    if (at_ + 1 >= argc_) {
+        refused_ = std::string(name) + " lacks its value";
+        return false;
+    }
+    return true;
+}
+
+std::string OptionPairs::Refusal() const {
+    if (!refused_.empty()) {
+        return refused_;
+    }
+    return at_ < argc_ ? std::string("unknown option ") + argv_[at_] : "";
 }

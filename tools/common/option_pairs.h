@@ -19,16 +19,20 @@
 //     return pairs.Complete();
 //
 // Each reader takes the pair when it is its name's and the value is of its
-// kind, and says whether it did.
+// kind, and says whether it did; Refusal then says in words why a pair was
+// not taken.
 class OptionPairs {
   public:
     OptionPairs(int argc, char** argv) : argc_(argc), argv_(argv) {}
 
-    // Moves to the next pair: false after the last, or at a name that lacks
-    // its value.
+    // Moves to the next pair: false after the last. A name last of all,
+    // without its value, is a pair that every reader refuses.
     bool Next();
-    // After Next has said false: whether every name had its value.
+    // After Next has said false: whether every pair was read.
     bool Complete() const { return at_ >= argc_; }
+    // Why no reader took the pair: "--games takes a whole number from 1 to
+    // 100, not 0", "--games lacks its value", "unknown option --bogus".
+    std::string Refusal() const;
 
     bool Text(const char* name, const char** value) const;
     bool Text(const char* name, std::string* value) const;
@@ -37,7 +41,12 @@ class OptionPairs {
     template <typename T>
     bool Number(const char* name, int64_t low, int64_t high, T* value) const {
         int64_t n = 0;
-        if (!Is(name) || !ParseWholeNumber(Value(), low, high, &n)) {
+        if (!Is(name)) {
+            return false;
+        }
+        if (!ParseWholeNumber(Value(), low, high, &n)) {
+            refused_ = std::string(name) + " takes a whole number from " + std::to_string(low) +
+                       " to " + std::to_string(high) + ", not " + Value();
             return false;
         }
         *value = static_cast<T>(n);
@@ -45,7 +54,7 @@ class OptionPairs {
     }
 
     // The number the value starts with, whatever follows (strtol: none is
-    // 0), within [low, high]: train_patterns has always read its numbers so.
+    // 0), within [low, high]: for a value that may carry words after it.
     template <typename T>
     bool LeadingNumber(const char* name, long low, long high, T* value) const {
         const long n = Is(name) ? std::strtol(Value(), nullptr, 10) : 0;
@@ -57,12 +66,15 @@ class OptionPairs {
     }
 
   private:
+    // Whether the pair is the name's, with a value; a refusal when it lacks one.
     bool Is(const char* name) const;
     const char* Value() const { return argv_[at_ + 1]; }
 
     int argc_;
     char** argv_;
     int at_ = -1;  // the current pair's name
+    // Set by a reader whose name the pair has but not a value it takes.
+    mutable std::string refused_;
 };
 
 #endif

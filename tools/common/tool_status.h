@@ -7,7 +7,7 @@ constexpr int kToolDone = 0;  // every position solved, every game played, the f
 // did no better than before.
 constexpr int kToolSomeFailed = 1;
 // Wrong arguments, or a file that cannot be opened; train_patterns gives it
-// for every failure, a write's too.
+// for a lack of memory too.
 constexpr int kToolUsage = 2;
 constexpr int kToolReadFailed = 3;   // the input could not be read
 constexpr int kToolWriteFailed = 4;  // the output could not be written

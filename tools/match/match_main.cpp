@@ -92,6 +92,13 @@ bool Parse(int argc, char** argv, Match* m, int* status) {
             *status = kToolUsage;
             return false;
         }
+        // A device that refuses every write says so before the first game.
+        if (const int refused = ProbeWrite(m->saveTo); refused != 0) {
+            errno = refused;
+            *status = WriteFailed(o.savePath, m->saveTo);
+            m->saveTo = nullptr;
+            return false;
+        }
     }
     return true;
 }

@@ -6,6 +6,7 @@
 // Also reports how often a move that a shallow search finds clearly best is
 // the deepest search's move, for the clock of the search player.
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <mutex>
@@ -17,7 +18,10 @@
 #include "ai/search/pattern_weights.h"
 #include "ai/search/probcut.h"
 #include "ai/search/transposition_table.h"
+#include "tools/common/flushed.h"
+#include "tools/common/output_check.h"
 #include "tools/common/seconds_since.h"
+#include "tools/common/tool_platform.h"
 #include "tools/common/tool_status.h"
 #include "tools/common/tool_usage.h"
 #include "tools/common/worker_pool.h"
@@ -29,6 +33,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTool = "fit_probcut";
 
 // A line needs this many pairs.
 constexpr size_t kFewestPairs = 30;
@@ -107,15 +113,23 @@ int MeasureAll(const ProbCutOptions& o, const std::vector<Bitboard>& positions,
     std::fflush(stdout);
     std::mutex written;
     std::atomic<size_t> done{0};
+    // The first failed write of the samples, after which the positions left
+    // are not measured: no hours of work go where nothing keeps them.
+    std::atomic<int> writeError{0};
     pool->Run(todo.size(), [&](size_t k, int t) {
+        if (writeError != 0) {
+            return;
+        }
         const size_t i = todo[k];
         Measure(positions[i], o.depth, o.endEmpties, w->weights, &w->tables[static_cast<size_t>(t)],
                 &w->endTables[static_cast<size_t>(t)], &(*measured)[i]);
         if (samples != nullptr) {
             const std::string line = SampleLine(i, (*measured)[i]);
             std::lock_guard<std::mutex> lock(written);
-            std::fputs(line.c_str(), samples);
-            std::fflush(samples);
+            errno = 0;
+            if (std::fputs(line.c_str(), samples) < 0 || std::fflush(samples) != 0) {
+                writeError = errno != 0 ? errno : EIO;
+            }
         }
         const size_t count = ++done;
         if (count % 500 == 0) {
@@ -123,9 +137,17 @@ int MeasureAll(const ProbCutOptions& o, const std::vector<Bitboard>& positions,
                          SecondsSince(start));
         }
     });
-    if (samples != nullptr && std::fclose(samples) != 0) {
-        std::fprintf(stderr, "fit_probcut: cannot write %s\n", o.samples);
-        return kToolWriteFailed;
+    if (writeError != 0) {
+        std::fclose(samples);
+        return ReportWriteFailure(kTool, o.samples, writeError);
+    }
+    if (samples != nullptr) {
+        errno = 0;
+        const bool whole = std::fflush(samples) == 0 && std::ferror(samples) == 0;
+        const int error = errno;
+        if (std::fclose(samples) != 0 || !whole) {
+            return ReportWriteFailure(kTool, o.samples, whole ? errno : error);
+        }
     }
     std::printf("searched in %.1f s\n\n", SecondsSince(start));
     return kToolDone;
@@ -205,22 +227,48 @@ void ReportClearMoves(const ProbCutOptions& o, const std::vector<Measured>& meas
     }
 }
 
-bool Write(const char* path, const FittedLines& lines) {
-    FILE* out = std::fopen(path, "w");
+// A status of tool_status.h.
+int Write(const char* path, const FittedLines& lines) {
     const std::string source = TableSource(lines.midgame, lines.end);
-    if (out == nullptr || std::fputs(source.c_str(), out) < 0 || std::fclose(out) != 0) {
-        std::fprintf(stderr, "fit_probcut: cannot write %s\n", path);
-        return false;
+    errno = 0;
+    FILE* out = std::fopen(path, "w");
+    if (out == nullptr) {
+        return ReportWriteFailure(kTool, path, errno);
     }
-    return true;
+    const bool whole = std::fputs(source.c_str(), out) >= 0;
+    const int error = errno;
+    if (std::fclose(out) != 0 || !whole) {
+        return ReportWriteFailure(kTool, path, whole ? errno : error);
+    }
+    return kToolDone;
+}
+
+// Whether everything printed so far reached standard output.
+int CheckPrinted() {
+    return Flushed(stdout) ? kToolDone : ReportWriteFailure(kTool, "standard output", errno);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareToolOutput();
     ProbCutOptions o;
-    if (!ParseProbCutOptions(argc, argv, &o)) {
-        return RefuseArguments(stderr, "fit_probcut", "", ProbCutUsage());
+    std::string error;
+    const ToolRequest request = ParseProbCutOptions(argc, argv, &o, &error);
+    if (request != ToolRequest::kRun) {
+        return AnswerRequest(request, kTool, error, ProbCutUsage());
+    }
+    // The measurement takes hours: what would refuse its output says so now.
+    if (const int status = CheckOutputStream(kTool, stdout, "standard output");
+        status != kToolDone) {
+        return status;
+    }
+    for (const char* path : {o.out, o.samples}) {
+        if (path != nullptr) {
+            if (const int status = CheckOutputPath(kTool, path); status != kToolDone) {
+                return status;
+            }
+        }
     }
     const auto start = Clock::now();
     Measurers measurers(o.threads);
@@ -232,6 +280,9 @@ int main(int argc, char** argv) {
     const std::vector<Bitboard> positions = Gather(o, start, &pool, &measurers);
     std::vector<Measured> measured;
     const int status = MeasureAll(o, positions, start, &pool, &measurers, &measured);
+    if (const int printed = CheckPrinted(); printed != kToolDone) {
+        return printed;
+    }
     if (status != kToolDone) {
         return status;
     }
@@ -239,9 +290,15 @@ int main(int argc, char** argv) {
     FitMidgame(o, measured, &lines);
     FitEnd(o, measured, &lines);
     ReportClearMoves(o, measured);
-    if (!Write(o.out, lines)) {
-        return kToolWriteFailed;
+    if (const int printed = CheckPrinted(); printed != kToolDone) {
+        return printed;
+    }
+    if (const int written = Write(o.out, lines); written != kToolDone) {
+        return written;
     }
     std::printf("\n%d lines fitted in %.1f s\n", lines.count, SecondsSince(start));
+    if (const int printed = CheckPrinted(); printed != kToolDone) {
+        return printed;
+    }
     return lines.count > 0 ? kToolDone : kToolSomeFailed;
 }

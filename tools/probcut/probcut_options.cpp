@@ -1,11 +1,17 @@
 #include "tools/probcut/probcut_options.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "ai/search/probcut.h"
 #include "tools/common/option_pairs.h"
 
-bool ParseProbCutOptions(int argc, char** argv, ProbCutOptions* o) {
+ToolRequest ParseProbCutOptions(int argc, char** argv, ProbCutOptions* o, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            return ToolRequest::kHelp;
+        }
+    }
     OptionPairs pairs(argc, argv);
     while (pairs.Next()) {
         if (!pairs.Text("--out", &o->out) && !pairs.Text("--samples", &o->samples) &&
@@ -14,10 +20,15 @@ bool ParseProbCutOptions(int argc, char** argv, ProbCutOptions* o) {
             !pairs.Number("--depth", kProbCutMinDepth, kProbCutMaxDepth, &o->depth) &&
             !pairs.Number("--end", kProbCutEndMinEmpties, kProbCutEndMaxEmpties, &o->endEmpties) &&
             !pairs.Number("--threads", 1, 64, &o->threads)) {
-            return false;
+            *error = pairs.Refusal();
+            return ToolRequest::kRefused;
         }
     }
-    return pairs.Complete() && o->out != nullptr;
+    if (o->out == nullptr) {
+        *error = "--out FILE is needed";
+        return ToolRequest::kRefused;
+    }
+    return ToolRequest::kRun;
 }
 
 const char* ProbCutUsage() {
@@ -30,5 +41,6 @@ const char* ProbCutUsage() {
            "  and writes them to FILE as the source of ai/search/probcut_table.cpp.\n"
            "  --samples keeps what was measured of each position in a file, line by\n"
            "  line as they end, so that a stopped run goes on where it was.\n"
-           "  Exits with 1 when no line could be fitted.\n";
+           "  Exits with 1 when no line could be fitted, with 2 for wrong arguments\n"
+           "  or a FILE that cannot be opened, 4 when the output cannot be written.\n";
 }

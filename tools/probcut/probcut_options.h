@@ -1,6 +1,10 @@
 #ifndef SORVELT_TOOLS_PROBCUT_PROBCUT_OPTIONS_H
 #define SORVELT_TOOLS_PROBCUT_PROBCUT_OPTIONS_H
 
+#include <string>
+
+#include "tools/common/tool_usage.h"
+
 // What the measurement of Multi-ProbCut's lines was asked to do.
 struct ProbCutOptions {
     int games = 200;
@@ -12,9 +16,9 @@ struct ProbCutOptions {
     const char* samples = nullptr;  // null: nothing kept
 };
 
-// False when an option is unknown, lacks its value or is out of range, or
-// --out is missing.
-bool ParseProbCutOptions(int argc, char** argv, ProbCutOptions* o);
+// kRefused, with the reason in *error, when an option is unknown, lacks its
+// value or is not a whole number in its range, or --out is missing.
+ToolRequest ParseProbCutOptions(int argc, char** argv, ProbCutOptions* o, std::string* error);
 
 // The usage text, every line ended.
 const char* ProbCutUsage();

@@ -1,5 +1,6 @@
 #include "tools/probcut/probcut_samples.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -55,12 +56,25 @@ bool ReadSampleLine(const char* text, size_t* index, Measured* m) {
 
 FILE* ResumeSamples(const char* path, const std::string& header, std::vector<Measured>* measured,
                     std::vector<char>* known) {
+    errno = 0;
+    FILE* in = std::fopen(path, "r");
+    if (in == nullptr && errno != ENOENT) {
+        std::fprintf(stderr, "fit_probcut: cannot read %s: %s\n", path, std::strerror(errno));
+        return nullptr;
+    }
+    // A file without even its first line is started again.
+    char text[1024];
+    errno = 0;
+    const bool started = in != nullptr && std::fgets(text, sizeof text, in) != nullptr;
+    if (in != nullptr && std::ferror(in)) {
+        const int error = errno != 0 ? errno : EIO;
+        std::fclose(in);
+        std::fprintf(stderr, "fit_probcut: cannot read %s: %s\n", path, std::strerror(error));
+        return nullptr;
+    }
     FILE* samples = nullptr;
-    if (FILE* in = std::fopen(path, "r")) {
-        char text[1024];
-        const bool same =
-            std::fgets(text, sizeof text, in) != nullptr && std::strcmp(text, header.c_str()) == 0;
-        if (!same) {
+    if (started) {
+        if (std::strcmp(text, header.c_str()) != 0) {
             std::fclose(in);
             std::fprintf(stderr, "fit_probcut: %s holds another run's samples\n", path);
             return nullptr;
@@ -74,12 +88,20 @@ FILE* ResumeSamples(const char* path, const std::string& header, std::vector<Mea
             }
         }
         std::fclose(in);
+        errno = 0;
         samples = std::fopen(path, "a");
-    } else if ((samples = std::fopen(path, "w")) != nullptr) {
-        std::fputs(header.c_str(), samples);
+    } else {
+        if (in != nullptr) {
+            std::fclose(in);
+        }
+        errno = 0;
+        if ((samples = std::fopen(path, "w")) != nullptr) {
+            std::fputs(header.c_str(), samples);
+        }
     }
     if (samples == nullptr) {
-        std::fprintf(stderr, "fit_probcut: cannot write %s\n", path);
+        std::fprintf(stderr, "fit_probcut: cannot write %s: %s\n", path,
+                     std::strerror(errno != 0 ? errno : EIO));
     }
     return samples;
 }

@@ -18,9 +18,10 @@ std::string SampleLine(size_t index, const Measured& m);
 bool ReadSampleLine(const char* text, size_t* index, Measured* m);
 
 // Opens the file at `path` to append to, once the positions it holds are in
-// *measured and marked in *known; a missing file is started with `header`.
-// Null, with a line on standard error, when the file holds another run's
-// samples or cannot be written.
+// *measured and marked in *known; a missing or empty file is started with
+// `header`. Null, with a line on standard error, when the file holds
+// another run's samples or cannot be read or written (a directory), with
+// the system's reason.
 FILE* ResumeSamples(const char* path, const std::string& header, std::vector<Measured>* measured,
                     std::vector<char>* known);
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -63,7 +64,7 @@ std::string IdleShares(const SolverTeam& team) {
 Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& options,
              ThreadPool* pool) {
     const double seconds = options.seconds;
-    const auto budget = static_cast<int64_t>(seconds * 1e6);
+    const int64_t budget = std::llround(seconds * 1e6);
     const SearchClock total(budget);
     Answer answer;
     if (table != nullptr) {
@@ -109,11 +110,15 @@ Answer Solve(const Bitboard& b, TranspositionTable* table, const SolveOptions& o
     return answer;
 }
 
+std::string EmptiesText(int empties) {
+    return std::to_string(empties) + (empties == 1 ? " empty" : " empties");
+}
+
 std::string Describe(int64_t lineNumber, const PositionLine& position, const Answer& answer,
                      double seconds, int threads) {
     const double rate = seconds > 0 ? static_cast<double>(answer.nodes) / seconds / 1e6 : 0;
     std::string text = "line " + std::to_string(lineNumber) + ": " +
-                       std::to_string(PopCount(Empties(position.board))) + " empties, " +
+                       EmptiesText(PopCount(Empties(position.board))) + ", " +
                        (position.blackToMove ? 'X' : 'O') + " to move: best " +
                        SquareName(answer.move);
     if (answer.exact) {

@@ -40,7 +40,9 @@ ToolRequest ParseSolveOptions(int argc, char** argv, SolveOptions* options, std:
             options->idle = true;
         } else if (std::strcmp(arg, "--seconds") == 0) {
             if (i + 1 == argc || !ParseSeconds(argv[i + 1], kMostSeconds, &options->seconds)) {
-                *error = "--seconds takes a number of seconds above 0, at most a day";
+                *error =
+                    "--seconds takes a number of seconds from 0.000001 (a microsecond, the "
+                    "clock's step) to 86400 (a day)";
                 return ToolRequest::kRefused;
             }
             ++i;

@@ -1,39 +1,48 @@
 #include "tools/train/train_options.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "tools/common/option_pairs.h"
 
-bool ParseTrainOptions(int argc, char** argv, TrainOptions* o) {
-    constexpr long kAny = std::numeric_limits<long>::max();
-    OptionPairs pairs(argc, argv);
-    while (pairs.Next()) {
-        if (!pairs.LeadingNumber("--seed", -kAny - 1, kAny, &o->seed) &&
-            !pairs.LeadingNumber("--games", 1, (1L << 30) - 1, &o->games) &&
-            !pairs.LeadingNumber("--exact", 0, 30, &o->exactEmpties) &&
-            !pairs.LeadingNumber("--exact-games", 0, kAny, &o->exactGames) &&
-            !pairs.LeadingNumber("--rest-exact", 0, 30, &o->restEmpties) &&
-            !pairs.LeadingNumber("--play-depth", 1, 10, &o->playDepth) &&
-            !pairs.LeadingNumber("--threads", 1, 64, &o->threads) &&
-            !pairs.LeadingNumber("--epochs", 1, kAny, &o->fit.epochs) &&
-            !pairs.LeadingNumber("--chunk-games", 1, 100000, &o->chunkGames) &&
-            !pairs.LeadingNumber("--test-games", 0, 100000, &o->testGames) &&
-            !pairs.LeadingNumber("--test-from", 0, 60, &o->testFrom) &&
-            !pairs.LeadingNumber("--test-to", 0, 60, &o->testTo) &&
-            !pairs.LeadingNumber("--stop-after", 0, kAny, &o->stopAfter) &&
-            !pairs.Text("--chunks", &o->chunks) && !pairs.Text("--out", &o->out)) {
-            return false;
+ToolRequest ParseTrainOptions(int argc, char** argv, TrainOptions* o, std::string* error) {
+    constexpr int64_t kAny = std::numeric_limits<int64_t>::max();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            return ToolRequest::kHelp;
         }
     }
-    if (!pairs.Complete()) {
-        return false;
+    OptionPairs pairs(argc, argv);
+    while (pairs.Next()) {
+        if (!pairs.Number("--seed", 0, kAny, &o->seed) &&
+            !pairs.Number("--games", 1, (1L << 30) - 1, &o->games) &&
+            !pairs.Number("--exact", 0, 30, &o->exactEmpties) &&
+            !pairs.Number("--exact-games", 0, std::numeric_limits<int>::max(), &o->exactGames) &&
+            !pairs.Number("--rest-exact", 0, 30, &o->restEmpties) &&
+            !pairs.Number("--play-depth", 1, 10, &o->playDepth) &&
+            !pairs.Number("--threads", 1, 64, &o->threads) &&
+            !pairs.Number("--epochs", 1, std::numeric_limits<int>::max(), &o->fit.epochs) &&
+            !pairs.Number("--chunk-games", 1, 100000, &o->chunkGames) &&
+            !pairs.Number("--test-games", 0, 100000, &o->testGames) &&
+            !pairs.Number("--test-from", 0, 60, &o->testFrom) &&
+            !pairs.Number("--test-to", 0, 60, &o->testTo) &&
+            !pairs.Number("--stop-after", 0, std::numeric_limits<int>::max(), &o->stopAfter) &&
+            !pairs.Text("--chunks", &o->chunks) && !pairs.Text("--out", &o->out)) {
+            *error = pairs.Refusal();
+            return ToolRequest::kRefused;
+        }
     }
     if (o->exactGames == 0 || o->exactGames > o->games) {
         o->exactGames = o->games;
     }
     o->restEmpties = std::min(o->restEmpties, o->exactEmpties);
-    return o->testFrom <= o->testTo;
+    if (o->testFrom > o->testTo) {
+        *error = "--test-from is above --test-to";
+        return ToolRequest::kRefused;
+    }
+    return ToolRequest::kRun;
 }
 
 const char* TrainUsage() {
@@ -55,5 +64,7 @@ const char* TrainUsage() {
            "  squares, on which the built-in and the new weights are compared.\n"
            "  FILE receives the weights packed, as ai/search/pattern_weights.bin\n"
            "  holds them. Exits with 1 when a fitted stage does not do better\n"
-           "  than 0, with 3 when stopped by --stop-after.\n";
+           "  than 0, with 2 for wrong arguments or a FILE or FOLDER that cannot\n"
+           "  be opened, 3 when stopped by --stop-after, 4 when the output cannot\n"
+           "  be written.\n";
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ai/search/pattern_weights.h"
+#include "tools/common/tool_usage.h"
 #include "tools/train/pattern_fit.h"
 
 // What the training run was asked to do.
@@ -30,8 +31,9 @@ struct TrainOptions {
     const char* out = nullptr;
 };
 
-// False when an option is unknown, lacks its value or is out of range.
-bool ParseTrainOptions(int argc, char** argv, TrainOptions* o);
+// kRefused, with the reason in *error, when an option is unknown, lacks its
+// value or is not a whole number in its range.
+ToolRequest ParseTrainOptions(int argc, char** argv, TrainOptions* o, std::string* error);
 
 // The usage text, every line ended.
 const char* TrainUsage();

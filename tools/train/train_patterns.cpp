@@ -1,6 +1,7 @@
 // Learns the pattern weights from positions the program plays and solves
 // itself, stage by stage from the end of the game backwards, and writes
 // them as the packed literal that the program is built with.
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #include "ai/search/pattern_weights.h"
+#include "tools/common/flushed.h"
+#include "tools/common/output_check.h"
 #include "tools/common/seconds_since.h"
+#include "tools/common/tool_platform.h"
 #include "tools/common/tool_status.h"
 #include "tools/common/tool_usage.h"
 #include "tools/train/pattern_fit.h"
@@ -18,10 +22,12 @@
 #include "tools/train/training_chunks.h"
 #include "tools/train/training_gather.h"
 #include "tools/train/training_positions.h"
+#include "tools/train/training_summary.h"
 #include "tools/train/training_workers.h"
 
 namespace {
 
+constexpr const char* kTool = "train_patterns";
 constexpr size_t kWeightCount = size_t{kPatternStages} * kPatternStageSize;
 
 // Nine games of ten are fitted; the tenth is held back to measure.
@@ -97,10 +103,13 @@ bool FitStages(const TrainOptions& o, TrainingWorkers* w, std::vector<Labelled>*
 }
 
 // The root mean square error in discs, by number of empty squares, of two
-// sets of weights on the exactly solved test positions.
-void ReportTestError(const TrainOptions& o, const std::vector<Chunk>& chunks, const int16_t* before,
-                     const int16_t* after) {
-    std::printf("held-back test set, exact labels: error in discs\n");
+// sets of weights on the exactly solved test positions; returns the errors
+// over all of them.
+TestErrors ReportTestError(const TrainOptions& o, const std::vector<Chunk>& chunks,
+                           const int16_t* before, const int16_t* after) {
+    std::printf(
+        "held-back test set, exact labels: error in discs, before by the built-in "
+        "weights, after by the new ones\n");
     std::printf("empties positions  before   after\n");
     double sumBefore = 0.0;
     double sumAfter = 0.0;
@@ -124,33 +133,58 @@ void ReportTestError(const TrainOptions& o, const std::vector<Chunk>& chunks, co
         all += samples.size();
         std::printf("%7d %9zu %7.2f %7.2f\n", e, samples.size(), b, a);
     }
+    TestErrors errors;
+    errors.positions = all;
+    errors.haveBuiltin = before != nullptr;
     if (all > 0) {
-        std::printf("    all %9zu %7.2f %7.2f\n", all,
-                    std::sqrt(sumBefore / static_cast<double>(all)),
-                    std::sqrt(sumAfter / static_cast<double>(all)));
+        errors.builtin = std::sqrt(sumBefore / static_cast<double>(all));
+        errors.fitted = std::sqrt(sumAfter / static_cast<double>(all));
+        std::printf("    all %9zu %7.2f %7.2f\n", all, errors.builtin, errors.fitted);
     }
-    std::fflush(stdout);
+    return errors;
 }
 
-bool WriteWeights(const char* path, const int16_t* stored) {
-    FILE* f = std::fopen(path, "wb");
+// A status of tool_status.h.
+int WriteWeights(const char* path, const int16_t* stored) {
     const std::string packed = PackWeights(stored, kWeightCount);
-    const bool whole =
-        f != nullptr && std::fwrite(packed.data(), 1, packed.size(), f) == packed.size();
-    if (f == nullptr || std::fclose(f) != 0 || !whole) {
-        std::fprintf(stderr, "train_patterns: cannot write %s\n", path);
-        return false;
+    errno = 0;
+    FILE* f = std::fopen(path, "wb");
+    if (f == nullptr) {
+        return ReportWriteFailure(kTool, path, errno);
+    }
+    const bool whole = std::fwrite(packed.data(), 1, packed.size(), f) == packed.size();
+    const int error = errno;
+    if (std::fclose(f) != 0 || !whole) {
+        return ReportWriteFailure(kTool, path, whole ? errno : error);
     }
     std::printf("%zu bytes written to %s\n", packed.size(), path);
-    return true;
+    return kToolDone;
+}
+
+// Whether everything printed so far reached standard output.
+int CheckPrinted() {
+    return Flushed(stdout) ? kToolDone : ReportWriteFailure(kTool, "standard output", errno);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    PrepareToolOutput();
     TrainOptions o;
-    if (!ParseTrainOptions(argc, argv, &o)) {
-        return RefuseArguments(stderr, "train_patterns", "", TrainUsage());
+    std::string error;
+    const ToolRequest request = ParseTrainOptions(argc, argv, &o, &error);
+    if (request != ToolRequest::kRun) {
+        return AnswerRequest(request, kTool, error, TrainUsage());
+    }
+    // Hours of work must not end in output that cannot be written.
+    if (const int status = CheckOutputStream(kTool, stdout, "standard output");
+        status != kToolDone) {
+        return status;
+    }
+    if (o.out != nullptr) {
+        if (const int status = CheckOutputPath(kTool, o.out); status != kToolDone) {
+            return status;
+        }
     }
     const auto start = std::chrono::steady_clock::now();
     if (!MakeFolder(o.chunks)) {
@@ -165,6 +199,9 @@ int main(int argc, char** argv) {
     std::vector<Chunk> testChunks;
     std::vector<Labelled> positions;
     const int gathered = GatherPositions(o, &w, &testChunks, &positions);
+    if (const int printed = CheckPrinted(); printed != kToolDone) {
+        return printed;
+    }
     if (gathered != kToolDone) {
         return gathered;
     }
@@ -175,11 +212,19 @@ int main(int argc, char** argv) {
     }
     const bool lowered = FitStages(o, &w, &positions, stored.get());
     const PatternWeights* builtin = BuiltinPatternWeights();
-    ReportTestError(o, testChunks, builtin != nullptr ? builtin->weights : nullptr, stored.get());
-    if (o.out != nullptr && !WriteWeights(o.out, stored.get())) {
-        return kToolUsage;
+    const TestErrors test = ReportTestError(
+        o, testChunks, builtin != nullptr ? builtin->weights : nullptr, stored.get());
+    if (const int printed = CheckPrinted(); printed != kToolDone) {
+        return printed;
     }
-    std::printf("total %.1f s; the held-back error %s\n", SecondsSince(start),
-                lowered ? "fell in every stage" : "did NOT fall in every stage");
+    if (o.out != nullptr) {
+        if (const int written = WriteWeights(o.out, stored.get()); written != kToolDone) {
+            return written;
+        }
+    }
+    std::printf("total %.1f s; %s\n", SecondsSince(start), TrainingSummary(lowered, test).c_str());
+    if (const int printed = CheckPrinted(); printed != kToolDone) {
+        return printed;
+    }
     return lowered ? kToolDone : kToolSomeFailed;
 }

@@ -1,5 +1,6 @@
 #include "tools/train/training_chunks.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -94,12 +95,18 @@ bool WriteChunk(const std::string& path, const Chunk& chunk) {
         return false;
     }
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    const int writeError = errno;
     if (std::fclose(f) != 0 || !written) {
+        const int error = written ? errno : writeError;
         std::remove(temporary.c_str());
+        errno = error;
         return false;
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
+    if (error) {
+        errno = error.value();
+    }
     return !error;
 }
 

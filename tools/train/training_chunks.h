@@ -36,6 +36,7 @@ struct Chunk {
 
 // Writes to a temporary name in the same folder and renames it, so that a
 // run killed while writing leaves no file that reads as a whole chunk.
+// False, with the system's reason in errno, when it cannot be written.
 bool WriteChunk(const std::string& path, const Chunk& chunk);
 
 // False when the file is missing, cut short, damaged (its checksum), or was

@@ -1,12 +1,14 @@
 #include "tools/train/training_gather.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "ai/search/pattern_weights.h"
+#include "tools/common/output_check.h"
 #include "tools/common/seconds_since.h"
 #include "tools/common/tool_status.h"
 #include "tools/train/training_positions.h"
@@ -101,9 +103,9 @@ int GatherChunks(const TrainOptions& o, uint32_t kind, const char* prefix, int g
             MakeChunk(
                 o, GameSeed(o.seed, gameBase + chunk.key.firstGame), kind == kTrainingChunk, w,
                 [&](const std::vector<Bitboard>& game) { return solve(game, rest); }, &chunk);
+            errno = 0;
             if (!WriteChunk(path, chunk)) {
-                std::fprintf(stderr, "train_patterns: cannot write %s\n", path.c_str());
-                return kToolUsage;
+                return ReportWriteFailure("train_patterns", path.c_str(), errno);
             }
             ++*written;
             ++made;

@@ -25,13 +25,16 @@ TEST(WholeNumber, TakesOnlyDigitsInRange) {
     }
 }
 
-TEST(Seconds, TakesAPositiveNumberUpToTheLimit) {
+// Below a microsecond a budget in microseconds would be 0: no limit at all.
+TEST(Seconds, TakesFromAMicrosecondUpToTheLimit) {
     const struct {
         const char* text;
         bool ok;
-    } table[] = {{"2", true},    {"0.5", true},  {".25", true}, {"10", true},
-                 {"0", false},   {"-1", false},  {"11", false}, {"", false},
-                 {"nan", false}, {"inf", false}, {"1s", false}, {" 1", false}};
+    } table[] = {{"2", true},        {"0.5", true},     {".25", true},    {"10", true},
+                 {"0.000001", true}, {"1e-6", true},    {"0", false},     {"-1", false},
+                 {"11", false},      {"", false},       {"nan", false},   {"inf", false},
+                 {"1s", false},      {" 1", false},     {"1e-9", false},  {"1e-10", false},
+                 {"5e-10", false},   {"1e-300", false}, {"9.9e-7", false}};
     for (const auto& row : table) {
         double seconds = 0;
         EXPECT_EQ(ParseSeconds(row.text, 10, &seconds), row.ok) << row.text;

@@ -81,4 +81,35 @@ TEST(OptionPairs, RefusesUnknownNamesMissingValuesAndNumbersOutOfRange) {
     }
 }
 
+// The reason of each refusal names the option and what is wrong with it.
+TEST(OptionPairs, SaysWhyAPairIsRefused) {
+    const struct {
+        std::vector<std::string> words;
+        const char* refusal;
+    } table[] = {
+        {{"--games", "0"}, "--games takes a whole number from 1 to 100, not 0"},
+        {{"--out", "f", "--games", "6x"}, "--games takes a whole number from 1 to 100, not 6x"},
+        {{"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295, not -1"},
+        {{"--games"}, "--games lacks its value"},
+        {{"--games", "60", "--out"}, "--out lacks its value"},
+        {{"--bogus", "1"}, "unknown option --bogus"},
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"60", "--games"}, "unknown option 60"},
+    };
+    for (const auto& row : table) {
+        ToolArgs args(row.words);
+        OptionPairs pairs(args.argc(), args.argv());
+        Read r;
+        std::string refusal;
+        while (pairs.Next()) {
+            if (!pairs.Number("--games", 1, 100, &r.games) &&
+                !pairs.Number("--seed", 0, UINT32_MAX, &r.seed) && !pairs.Text("--out", &r.out)) {
+                refusal = pairs.Refusal();
+                break;
+            }
+        }
+        EXPECT_EQ(refusal, row.refusal) << ::testing::PrintToString(row.words);
+    }
+}
+
 }  // namespace

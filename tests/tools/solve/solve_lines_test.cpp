@@ -7,6 +7,7 @@
 
 #include "ai/search/position_line.h"
 #include "tests/support/byte_stream.h"
+#include "tools/common/option_numbers.h"
 
 namespace {
 
@@ -147,6 +148,34 @@ TEST(SolveLines, WithSecondsAPositionTooBigForThemIsEstimatedAndMarked) {
     const std::string rest = run.out.substr(second + 1);
     EXPECT_EQ(rest.rfind("line 2: 62 empties, X to move: best c1, score +3, ", 0), 0u) << rest;
     EXPECT_NE(rest.find("plain alpha-beta +3"), std::string::npos) << rest;
+}
+
+// The count of empty squares in words: "1 empty", else "N empties". Each
+// position is a finished game of black discs but for its empty squares.
+TEST(SolveLines, NamesOneEmptySquareInTheSingular) {
+    const struct {
+        int empties;
+        const char* words;
+    } table[] = {{0, "0 empties"}, {1, "1 empty"}, {2, "2 empties"}};
+    for (const auto& row : table) {
+        const std::string line = std::string(static_cast<size_t>(row.empties), '-') +
+                                 std::string(static_cast<size_t>(64 - row.empties), 'X') + " X\n";
+        const Solved run = SolveText(line, nullptr, SolveOptions());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind(std::string("line 1: ") + row.words + ", X to move: ", 0), 0u)
+            << run.out;
+    }
+}
+
+// The least time a clock takes, a microsecond, is a limit and not none: the
+// start position, which no solve ends in that time, gets an estimate.
+TEST(SolveLines, AMicrosecondIsALimit) {
+    SolveOptions options;
+    options.seconds = kLeastSeconds;
+    const Solved run = SolveText(
+        "---------------------------OX------XO--------------------------- X\n", nullptr, options);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(", estimate "), std::string::npos) << run.out;
 }
 
 }  // namespace
