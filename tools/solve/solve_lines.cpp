@@ -125,7 +125,8 @@ std::string Describe(int64_t lineNumber, const PositionLine& position, const Ans
         text += ", score " + Signed(answer.score);
     } else {
         text += ", estimate " + Format("%+.2f", answer.score / static_cast<double>(kDiscValue)) +
-                " (not exact: searched " + std::to_string(answer.depth) + " plies)";
+                " (not exact: searched " + std::to_string(answer.depth) +
+                (answer.depth == 1 ? " ply)" : " plies)");
     }
     return text + ", " + std::to_string(answer.nodes) + " nodes, " + Format("%.3f", seconds) +
            " s, " + Format("%.1f", rate) + " M nodes/s on " + std::to_string(threads) +

@@ -167,6 +167,24 @@ TEST(SolveLines, NamesOneEmptySquareInTheSingular) {
     }
 }
 
+// The plies of an estimate in words: a search stopped in its second
+// iteration by a budget of a few nodes says "1 ply", a longer one "N plies".
+TEST(SolveLines, NamesOnePlyInTheSingular) {
+    const struct {
+        int64_t nodes;
+        const char* words;
+    } table[] = {{12, "(not exact: searched 1 ply)"}, {4000, "plies)"}};
+    for (const auto& row : table) {
+        SolveOptions options;
+        options.nodes = row.nodes;
+        const Solved run =
+            SolveText("---------------------------OX------XO--------------------------- X\n",
+                      nullptr, options);
+        EXPECT_NE(run.out.find(row.words), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find(" 1 plies"), std::string::npos) << run.out;
+    }
+}
+
 // The least time a clock takes, a microsecond, is a limit and not none: the
 // start position, which no solve ends in that time, gets an estimate.
 TEST(SolveLines, AMicrosecondIsALimit) {
