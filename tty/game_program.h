@@ -9,8 +9,8 @@
 // (by another name, a link) is passed over, so that the front end never
 // starts itself. When neither is there, the last candidate that is not this
 // executable, to be named in the complaint. Empty when the folder cannot be
-// found; argv0 is the fallback where the system cannot name the running
-// executable.
+// found (or both candidates are this executable); argv0 is the fallback
+// where the system cannot name the running executable.
 std::string FindGame(const char* argv0);
 
 #endif
