@@ -12,8 +12,7 @@ endif()
 
 include(GNUInstallDirs)
 
-# The programs a player gets, each with its manual page man/NAME.6; those
-# that this build does not make are left out.
+# The programs' names, each with its manual page man/NAME.6.
 set(sorvelt_installed_programs sorvelt sorvelt-gtp sorvelt-tty)
 
 # Debian names the documentation folder after the package, in lower case.
@@ -48,15 +47,33 @@ endfunction()
 
 file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
 foreach(program IN LISTS sorvelt_installed_programs)
-    if(NOT TARGET ${program})
-        continue()
-    endif()
-    # The front end starts the game it finds beside itself, as in the build.
-    install(TARGETS ${program} RUNTIME DESTINATION "\${sorvelt_games_dir}")
     set(page ${PROJECT_BINARY_DIR}/man/${program}.6.gz)
     sorvelt_gzip(${PROJECT_SOURCE_DIR}/man/${program}.6 ${page})
     install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 endforeach()
+
+# What a player types, `sorvelt`, is the front end, which shows the game on
+# a UTF-8 terminal and passes its bytes on unchanged elsewhere. The game
+# itself goes where a game's private programs do, lib/games/sorvelt/ under
+# the prefix, which the front end looks in first (tty/game_program.h); the
+# path is the front end's, whatever the prefix's libdir.
+install(TARGETS sorvelt RUNTIME DESTINATION lib/games/sorvelt)
+install(TARGETS sorvelt-gtp RUNTIME DESTINATION "\${sorvelt_games_dir}")
+# install(TARGETS) cannot rename, so the front end is installed as a file,
+# and stripped as install(TARGETS) would strip it for the packages.
+install(PROGRAMS $<TARGET_FILE:sorvelt-tty> DESTINATION "\${sorvelt_games_dir}" RENAME sorvelt)
+# sorvelt-tty stays a name for it: a relative link in the same folder, so
+# that the front end finds the game from either name and the packages carry
+# one copy.
+install(CODE "
+    set(sorvelt_front_end \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${sorvelt_games_dir}\")
+    if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" \"\${sorvelt_front_end}/sorvelt\")
+    endif()
+    message(STATUS \"Installing: \${sorvelt_front_end}/sorvelt-tty -> sorvelt\")
+    file(CREATE_LINK sorvelt \"\${sorvelt_front_end}/sorvelt-tty\" SYMBOLIC)
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES
+        \"\${CMAKE_INSTALL_PREFIX}/\${sorvelt_games_dir}/sorvelt-tty\")")
 
 set(SORVELT_MAINTAINER "Sorvelt maintainers <maintainers@sorvelt.example>"
     CACHE STRING "Maintainer line of the packages and their history")

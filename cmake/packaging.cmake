@@ -27,8 +27,10 @@ else()
 endif()
 if(TARGET sorvelt-tty)
     string(APPEND CPACK_PACKAGE_DESCRIPTION
-        "\nOn a UTF-8 terminal, the front end sorvelt-tty converts the text and\n"
-        "lines the board up.")
+        "\nThe command sorvelt is a front end (also named sorvelt-tty) that on a\n"
+        "UTF-8 terminal converts the text and lines the board up, and elsewhere\n"
+        "passes the game's bytes on unchanged; the game's own program is\n"
+        "/usr/lib/games/sorvelt/sorvelt.")
 endif()
 # Built with debug information; the packages carry the programs without it.
 set(CPACK_STRIP_FILES ON)
@@ -47,7 +49,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-# sorvelt-VERSION-Linux-x86_64.tar.gz, one top folder with bin/ and share/.
+# sorvelt-VERSION-Linux-x86_64.tar.gz, one top folder with bin/, lib/ and
+# share/.
 set(CPACK_PACKAGE_FILE_NAME
     "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR}")
 

@@ -6,6 +6,6 @@
 // 247 to 255) and of 128 + a signal number.
 constexpr int kFrontEndFailed = 125;     // a pipe, fork or conversion failed
 constexpr int kGameNotExecutable = 126;  // the game is there but cannot run
-constexpr int kGameNotFound = 127;       // no game beside the front end
+constexpr int kGameNotFound = 127;       // no game where the front end looks
 
 #endif

@@ -1,4 +1,4 @@
-// sorvelt-tty: the game on a UTF-8 terminal. Runs the game found beside it,
+// sorvelt-tty: the game on a UTF-8 terminal. Runs the game it finds (FindGame),
 // converting its code page 932 output as it arrives and padding ● and ○
 // where the terminal draws them narrow; the exit status is the game's.
 #include <langinfo.h>
@@ -92,7 +92,7 @@ bool CanAnswer() {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN), std::signal(SIGXFSZ, SIG_IGN);  // failed writes, reported
     EndOnAllocationFailure();
-    std::string game = GameBesideSelf(argc > 0 ? argv[0] : nullptr);
+    std::string game = FindGame(argc > 0 ? argv[0] : nullptr);
     if (game.empty()) {
         std::fprintf(stderr, "sorvelt-tty: cannot find the folder of this program\n");
         return kFrontEndFailed;
