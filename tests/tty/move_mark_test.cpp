@@ -148,6 +148,8 @@ TEST(MoveMark, MarksOnlyOneNewDiscWithDiscsTurnedToItsColour) {
         {"NothingBetweenTheBoards", {start, c4, game[2]}, {"", "c4", "c3"}},
         {"TheFirstBoard", {c4}, {""}},
         {"TwoMovesAtOnce", {start, ask, game[2]}, {"", ""}},
+        {"ASecondNewDisc", {start, WithSquare(c4, "h8", "●")}, {"", ""}},
+        {"ADiscGoneBesideANewOne", {start, WithSquare(c4, "e5", "　")}, {"", ""}},
         {"ANewGame", {game[9], ask, start}, {"", ""}},
         {"AnUndo", {start, c4, ask, start}, {"", "c4", ""}},
         {"ARedraw", {start, c4, ask, c4}, {"", "c4", ""}},
@@ -158,7 +160,8 @@ TEST(MoveMark, MarksOnlyOneNewDiscWithDiscsTurnedToItsColour) {
         {"ADiscTurnedTheOtherWay", {start, WithSquare(c4, "e4", "○")}, {"", ""}},
         {"ADiscTurnedTheOtherWayBeforeIt", {game[4], WithSquare(game[5], "c3", "○")}, {"", ""}},
         {"AMoveBesideAPlayableMark", {start, WithSquare(c4, "h8", "＋")}, {"", "c4"}},
-        {"AfterABrokenBoard", {start, FirstLines(c4, 6), ask, game[2]}, {"", "", ""}},
+        // What the broken picture showed is unknown, so is the next one's move.
+        {"AfterABrokenBoard", {start, FirstLines(c4, 6), ask, c4}, {"", "", ""}},
     };
     for (const SequenceCase& c : cases) {
         std::string text;
