@@ -50,9 +50,9 @@ class MoveMark {
     bool lineTooLong_ = false;
     bool afterRedo_ = false;  // the last whole line announced a redo
 
+    unsigned boards_ = 0;
     // Within a board: the row (-1 outside one) and the column, -1 before
     // the row's label and 8 before its line feed.
-    unsigned boards_ = 0;
     int row_ = -1;
     int column_ = -1;
     Square now_[64] = {};
