@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tty/cp932_decoder.h"
+#include "tty/move_mark.h"
 #include "tty/report_filter.h"
 #include "tty/width_probe.h"
 
@@ -21,6 +22,7 @@ struct Conversion {
     Cp932Decoder* output = nullptr;  // null: the game's bytes unchanged
     Cp932Decoder* errors = nullptr;  // null: the game writes to our standard error itself
     AmbiguousWidth width = AmbiguousWidth::kNarrow;
+    MoveMark* mark = nullptr;  // on the output; null: no mark
 };
 
 // Runs the game with its standard output (and error) through a pipe, writing

@@ -1,6 +1,7 @@
 // sorvelt-tty: the game on a UTF-8 terminal. Runs the game it finds (FindGame),
-// converting its code page 932 output as it arrives and padding ● and ○
-// where the terminal draws them narrow; the exit status is the game's.
+// converting its code page 932 output as it arrives, padding ● and ○ where
+// the terminal draws them narrow and showing the disc just placed in reverse
+// video; the exit status is the game's.
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -17,11 +18,13 @@
 #include "tty/exit_codes.h"
 #include "tty/game_child.h"
 #include "tty/game_program.h"
+#include "tty/move_mark.h"
 #include "tty/width_probe.h"
 
 namespace {
 
 constexpr int kProbeTimeoutMs = 300;
+constexpr char kNoMark[] = "--no-mark";
 
 // The character sets in which the game's own bytes are readable, as the C
 // library names them.
@@ -81,7 +84,7 @@ int RunGameErrorsConverted(const char* game, char* const argv[]) {
     return RunGameConverted(game, argv, conversion, nullptr);
 }
 
-// A terminal that says it cannot answer is not asked.
+// A terminal that says it cannot answer is not asked, nor given escapes.
 bool CanAnswer() {
     const char* term = std::getenv("TERM");
     return term == nullptr || std::strcmp(term, "dumb") != 0;
@@ -97,9 +100,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sorvelt-tty: cannot find the folder of this program\n");
         return kFrontEndFailed;
     }
+    // --no-mark is the front end's own; the game gets the other arguments.
+    bool mark = true;
     std::vector<char*> gameArgv = {&game[0]};
     for (int i = 1; i < argc; ++i) {
-        gameArgv.push_back(argv[i]);
+        if (std::strcmp(argv[i], kNoMark) == 0) {
+            mark = false;
+        } else {
+            gameArgv.push_back(argv[i]);
+        }
     }
     gameArgv.push_back(nullptr);
 
@@ -124,7 +133,8 @@ int main(int argc, char** argv) {
     Keyboard keyboard;
     keyboard.filter = &filter;
     ProbeResult probe;
-    if (CanAnswer()) {
+    const bool canAnswer = CanAnswer();
+    if (canAnswer) {
         probe = ProbeAmbiguousWidth(kProbeTimeoutMs, &filter, &keyboard.typed);
     }
     keyboard.open = probe.inputOpen;
@@ -132,6 +142,11 @@ int main(int argc, char** argv) {
     conversion.output = &decoder;
     conversion.errors = isatty(STDERR_FILENO) != 0 ? &errorsDecoder : nullptr;
     conversion.width = probe.width;
+    // A dumb terminal may show the escapes instead of obeying them.
+    MoveMark moveMark;
+    if (mark && canAnswer) {
+        conversion.mark = &moveMark;
+    }
     // The keys pass through the front end when they come from the terminal,
     // so that what the terminal answers late never reaches the game.
     const bool fromTerminal = isatty(STDIN_FILENO) != 0;

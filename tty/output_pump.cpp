@@ -8,6 +8,14 @@
 #include "tty/width_padding.h"
 #include "tty/write_all.h"
 
+namespace {
+
+// A board held back for its mark waits this long for its rest, which the game
+// writes without pausing; a game that stops in the middle still shows it.
+constexpr int kHeldBoardMs = 100;
+
+}  // namespace
+
 OutputPump::OutputPump(const Flow& output, const Flow& errors, int keysToGame, ReportFilter* filter)
     : output_(output), errors_(errors), keysToGame_(keysToGame), filter_(filter) {}
 
@@ -19,17 +27,26 @@ void OutputPump::SendTyped(const std::string& typed, bool open) {
 
 bool OutputPump::Run() {
     utf8_.reserve(3 * sizeof bytes_);
-    shown_.reserve(6 * sizeof bytes_);
+    marked_.reserve(3 * sizeof bytes_ + MoveMark::kLongestHeld + 16);
+    shown_.reserve(2 * marked_.capacity());
     typed_.reserve(sizeof bytes_ + ReportFilter::kLongest);
     while (output_.from >= 0 || errors_.from >= 0) {
         pollfd ready[3] = {{output_.from, POLLIN, 0},
                            {errors_.from, POLLIN, 0},
                            {keysToGame_ >= 0 ? STDIN_FILENO : -1, POLLIN, 0}};
-        if (poll(ready, 3, -1) < 0) {
+        const int polled = poll(ready, 3, PollTimeout());
+        if (polled < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return false;
+        }
+        if (polled == 0) {
+            utf8_.clear();
+            if (!Show(output_, true)) {
+                return false;
+            }
+            continue;
         }
         if (ready[2].revents != 0) {
             RelayKeys();
@@ -80,13 +97,44 @@ bool OutputPump::Forward(Flow* flow) {
     } else {
         flow->decoder->Decode(bytes_, static_cast<size_t>(n), &utf8_);
     }
+    return Show(*flow, n <= 0);
+}
+
+// Writes the flow's utf8_ out, marked and padded as the flow wants; `ended`
+// lets out what the mark holds back.
+bool OutputPump::Show(const Flow& flow, bool ended) {
     const std::string* out = &utf8_;
-    if (flow->pad) {
+    if (flow.mark != nullptr) {
+        marked_.clear();
+        flow.mark->Append(utf8_, &marked_);
+        if (ended) {
+            flow.mark->Release(&marked_);
+        }
+        out = &marked_;
+    }
+    if (flow.pad) {
         shown_.clear();
-        AppendPadded(utf8_, &shown_);
+        AppendPadded(*out, &shown_);
         out = &shown_;
     }
-    return WriteAll(flow->to, out->data(), out->size());
+    return WriteAll(flow.to, out->data(), out->size());
+}
+
+// Forever, or what is left of the wait for a held board's rest: keys typed
+// meanwhile do not prolong it.
+int OutputPump::PollTimeout() {
+    if (output_.mark == nullptr || !output_.mark->Holding()) {
+        timedBoard_ = 0;
+        return -1;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (timedBoard_ != output_.mark->Boards()) {
+        timedBoard_ = output_.mark->Boards();
+        heldSince_ = now;
+    }
+    const auto waited =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now - heldSince_).count();
+    return waited < kHeldBoardMs ? static_cast<int>(kHeldBoardMs - waited) : 0;
 }
 
 // Hands what was typed on to the game, without the terminal's reports.

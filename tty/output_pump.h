@@ -1,10 +1,12 @@
 #ifndef SORVELT_TTY_OUTPUT_PUMP_H
 #define SORVELT_TTY_OUTPUT_PUMP_H
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
 #include "tty/cp932_decoder.h"
+#include "tty/move_mark.h"
 #include "tty/report_filter.h"
 
 // One of the game's streams on its way to ours.
@@ -13,6 +15,7 @@ struct Flow {
     int to;
     Cp932Decoder* decoder;
     bool pad;
+    MoveMark* mark;  // null: the converted text as it is
 };
 
 // Copies the game's output (and its errors) to ours, converted, and with a
@@ -41,6 +44,8 @@ class OutputPump {
 
   private:
     bool Forward(Flow* flow);
+    bool Show(const Flow& flow, bool ended);
+    int PollTimeout();
     void RelayKeys();
     void CloseKeys();
 
@@ -48,9 +53,12 @@ class OutputPump {
     Flow errors_;
     int keysToGame_;  // -1 once it is closed
     ReportFilter* filter_;
+    unsigned timedBoard_ = 0;  // the held board whose wait runs; 0 for none
+    std::chrono::steady_clock::time_point heldSince_;
     // Their room is taken before the pumping starts, so that it grows no more.
     char bytes_[4096];
     std::string utf8_;
+    std::string marked_;
     std::string shown_;
     std::string typed_;
 };

@@ -18,22 +18,45 @@
 
 namespace {
 
-TEST(FrontEnd, WholeGameEndsWithZero) {
+struct WholeGameCase {
+    const char* name;
+    std::vector<std::string> args;
+    bool marked;
+};
+
+std::ostream& operator<<(std::ostream& out, const WholeGameCase& c) {
+    return out << c.name;
+}
+
+class WholeGame : public testing::TestWithParam<WholeGameCase> {};
+
+TEST_P(WholeGame, EndsWithZero) {
+    const WholeGameCase& c = GetParam();
     const std::string input = FullGameInput();
     ASSERT_GT(input.size(), 100u);
     int gameStatus = 0;
-    const std::string expected = kProbe + Shown(GameUtf8(input, &gameStatus), false);
+    const std::string game = GameUtf8(input, &gameStatus);
     ASSERT_EQ(gameStatus, 0);
+    const std::vector<std::string> marks = MarksOfMoves(input);
+    ASSERT_EQ(BoardsIn(game), marks.size());
+    const std::string expected = kProbe + Shown(c.marked ? WithMarks(game, marks) : game, false);
 
     const termios modes = QuietModes();
     PtyTerminal terminal(ProbeAnswer::kWide, &modes);
-    terminal.Start(kFrontEnd, {}, kUtf8);
+    terminal.Start(kFrontEnd, c.args, kUtf8);
     ASSERT_TRUE(terminal.WaitFor(UpToFirstMenu(expected), kPatienceMs));
     terminal.Type(input);
     EXPECT_EQ(terminal.Finish(kPatienceMs), 0);
     EXPECT_EQ(terminal.Output(), expected);
     ExpectBoardsLineUp(terminal.Output(), false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Marks, WholeGame,
+                         testing::Values(WholeGameCase{"Marked", {}, true},
+                                         WholeGameCase{"NoMark", {"--no-mark"}, false}),
+                         [](const testing::TestParamInfo<WholeGameCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct LocaleCase {
     const char* name;

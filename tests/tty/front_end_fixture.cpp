@@ -11,9 +11,13 @@
 
 namespace {
 
+const std::string kMarkOn = "\x1b[7m";
+const std::string kMarkOff = "\x1b[27m";
+
 // Columns taken by the line on a terminal: discs by the width it answered,
-// the program's other non-ASCII characters two each.
-int DisplayWidth(const std::string& line, bool narrow) {
+// the program's other non-ASCII characters two each, the mark's escapes none.
+int DisplayWidth(std::string line, bool narrow) {
+    line = Replaced(Replaced(line, kMarkOn, ""), kMarkOff, "");
     int width = 0;
     for (size_t i = 0; i < line.size();) {
         const unsigned char b = static_cast<unsigned char>(line[i]);
@@ -73,6 +77,45 @@ std::string Shown(std::string utf8, bool narrow) {
         utf8 = Replaced(Replaced(utf8, "●", "● "), "○", "○ ");
     }
     return Replaced(utf8, "\n", "\r\n");
+}
+
+std::string WithMarks(std::string utf8, const std::vector<std::string>& marks) {
+    constexpr size_t kCharacter = 3;  // every character of the picture
+    size_t board = 0;
+    for (size_t at = utf8.find(kHeader); at != std::string::npos && board < marks.size();
+         at = utf8.find(kHeader, at + 1), ++board) {
+        const std::string& square = marks[board];
+        if (square.empty()) {
+            continue;
+        }
+        size_t row = at + kHeader.size();
+        for (char r = '1'; r < square[1]; ++r) {
+            row = utf8.find('\n', row) + 1;
+        }
+        const size_t cell = row + kCharacter * (1 + static_cast<size_t>(square[0] - 'a'));
+        utf8.insert(cell + kCharacter, kMarkOff);
+        utf8.insert(cell, kMarkOn);
+    }
+    return utf8;
+}
+
+size_t BoardsIn(const std::string& text) {
+    size_t boards = 0;
+    for (size_t at = text.find(kHeader); at != std::string::npos; at = text.find(kHeader, at + 1)) {
+        ++boards;
+    }
+    return boards;
+}
+
+std::vector<std::string> MarksOfMoves(const std::string& input) {
+    std::vector<std::string> marks = {""};
+    std::istringstream lines(input.substr(input.find('\n') + 1));
+    for (std::string line; std::getline(lines, line);) {
+        const bool square = line.size() >= 2 && line[0] >= 'a' && line[0] <= 'h' &&
+                            line[1] >= '1' && line[1] <= '8';
+        marks.push_back(square ? line.substr(0, 2) : "");
+    }
+    return marks;
 }
 
 void ExpectBoardsLineUp(const std::string& screen, bool narrow) {

@@ -37,11 +37,26 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // writes them, and the discs padded where it draws them narrow.
 std::string Shown(std::string utf8, bool narrow);
 
+inline const std::string kHeader = "　ＡＢＣＤＥＦＧＨ\n";
+
+// The game's UTF-8 with the disc on board k (counted from 0) in reverse
+// video when marks[k] names its square ("d3"); an empty name, or a board
+// beyond the list, stays as it is.
+std::string WithMarks(std::string utf8, const std::vector<std::string>& marks);
+
+// How many pictures of the board the text holds.
+size_t BoardsIn(const std::string& text);
+
 // Every picture of the board: nine lines of eighteen columns.
 void ExpectBoardsLineUp(const std::string& screen, bool narrow);
 
 // The game's own output for the input, as UTF-8.
 std::string GameUtf8(const std::string& input, int* status);
+
+// For a game between two people: what each board after the first follows
+// in the input, when every line after the menu's draws one board. A square
+// is a move, anything else (a pass, a command) no mark.
+std::vector<std::string> MarksOfMoves(const std::string& input);
 
 // Everything up to the end of the first menu.
 std::string UpToFirstMenu(const std::string& shown);

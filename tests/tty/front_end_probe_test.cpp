@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "tests/tty/front_end_fixture.h"
 #include "tests/tty/pty_terminal.h"
@@ -27,8 +28,12 @@ TEST_P(ProbeAnswers, ConvertsPadsAndEndsWith247AtEndOfInput) {
     const AnswerCase& c = GetParam();
     const std::string input = "3\nd3\nu\nr\nz9\nc4\n";
     int gameStatus = 0;
-    const std::string expected = kProbe + Shown(GameUtf8(input, &gameStatus), c.narrow);
+    const std::string game = GameUtf8(input, &gameStatus);
     ASSERT_EQ(gameStatus, 247);
+    // The move, its undo and redo; the squares are refused.
+    const std::vector<std::string> marks = {"", "d3", "", ""};
+    ASSERT_EQ(BoardsIn(game), marks.size());
+    const std::string expected = kProbe + Shown(WithMarks(game, marks), c.narrow);
 
     const termios modes = QuietModes();
     PtyTerminal terminal(c.answer, &modes);
@@ -59,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Terminals, ProbeAnswers,
 TEST(FrontEnd, LinesTypedAheadGoToTheGameNotToTheProbe) {
     const std::string input = "3\nd3\n";
     int gameStatus = 0;
-    const std::string expected = Shown(GameUtf8(input, &gameStatus), true);
+    const std::string expected =
+        Shown(WithMarks(GameUtf8(input, &gameStatus), MarksOfMoves(input)), true);
     const termios modes = QuietModes();
     PtyTerminal terminal(ProbeAnswer::kWide, &modes);
     terminal.Type(input);
@@ -88,7 +94,9 @@ class KeysTypedDuringTheProbe : public testing::TestWithParam<TypedCase> {};
 TEST_P(KeysTypedDuringTheProbe, ReachTheGame) {
     const TypedCase& c = GetParam();
     int gameStatus = 0;
-    const std::string expected = kProbe + Shown(GameUtf8(c.gameInput, &gameStatus), true);
+    const std::string expected =
+        kProbe +
+        Shown(WithMarks(GameUtf8(c.gameInput, &gameStatus), MarksOfMoves(c.gameInput)), true);
     const termios modes = QuietModes();
     PtyTerminal terminal(ProbeAnswer::kSilent, &modes);
     terminal.Start(kFrontEnd, {}, kUtf8);
@@ -130,7 +138,8 @@ TEST(FrontEnd, KeysTypedDuringTheProbeAreEchoedWhereTheTerminalEchoes) {
 TEST(FrontEnd, AnAnswerAfterTheWaitNeverReachesTheGame) {
     const std::string input = "3\nd3\n";
     int gameStatus = 0;
-    const std::string expected = kProbe + Shown(GameUtf8(input, &gameStatus), true);
+    const std::string expected =
+        kProbe + Shown(WithMarks(GameUtf8(input, &gameStatus), MarksOfMoves(input)), true);
     const termios modes = QuietModes();
     PtyTerminal terminal(ProbeAnswer::kSilent, &modes);
     terminal.Start(kFrontEnd, {}, kUtf8);
