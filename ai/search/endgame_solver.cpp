@@ -174,8 +174,9 @@ int EndgameSolver::Pvs(const Bitboard& b, int alpha, int beta, int empties) {
         ProbCut(b, empties, alpha, beta, &value)) {
         return value;
     }
-    // 4. The order, and the enhanced transposition cut, which needs it only
-    // where several children cut.
+    // 4. The prefetch of the children's entries, the enhanced transposition
+    // cut, which needs the order only where several children cut, and the
+    // order (which fetches the entries again while it works the keys out).
     MovePicker picker(b, moves, known ? entry.move : kPass);
     if (table != nullptr && empties >= kEnhancedCutEmpties &&
         EnhancedTranspositionCut(
