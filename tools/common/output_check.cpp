@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tools/common/flushed.h"
 #include "tools/common/tool_platform.h"
 #include "tools/common/tool_status.h"
 
@@ -29,6 +30,20 @@ int CheckOutputPath(const char* tool, const char* path) {
 int CheckOutputStream(const char* tool, FILE* out, const char* what) {
     const int refused = ProbeWrite(out);
     return refused != 0 ? ReportWriteFailure(tool, what, refused) : kToolDone;
+}
+
+int CheckOutputs(const char* tool, std::initializer_list<const char*> paths) {
+    int status = CheckOutputStream(tool, stdout, "standard output");
+    for (const char* path : paths) {
+        if (status == kToolDone && path != nullptr) {
+            status = CheckOutputPath(tool, path);
+        }
+    }
+    return status;
+}
+
+int CheckPrinted(const char* tool) {
+    return Flushed(stdout) ? kToolDone : ReportWriteFailure(tool, "standard output", errno);
 }
 
 int ReportWriteFailure(const char* tool, const char* what, int error) {

@@ -18,7 +18,6 @@
 #include "ai/search/pattern_weights.h"
 #include "ai/search/probcut.h"
 #include "ai/search/transposition_table.h"
-#include "tools/common/flushed.h"
 #include "tools/common/output_check.h"
 #include "tools/common/seconds_since.h"
 #include "tools/common/tool_platform.h"
@@ -243,11 +242,6 @@ int Write(const char* path, const FittedLines& lines) {
     return kToolDone;
 }
 
-// Whether everything printed so far reached standard output.
-int CheckPrinted() {
-    return Flushed(stdout) ? kToolDone : ReportWriteFailure(kTool, "standard output", errno);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -259,16 +253,8 @@ int main(int argc, char** argv) {
         return AnswerRequest(request, kTool, error, ProbCutUsage());
     }
     // The measurement takes hours: what would refuse its output says so now.
-    if (const int status = CheckOutputStream(kTool, stdout, "standard output");
-        status != kToolDone) {
+    if (const int status = CheckOutputs(kTool, {o.out, o.samples}); status != kToolDone) {
         return status;
-    }
-    for (const char* path : {o.out, o.samples}) {
-        if (path != nullptr) {
-            if (const int status = CheckOutputPath(kTool, path); status != kToolDone) {
-                return status;
-            }
-        }
     }
     const auto start = Clock::now();
     Measurers measurers(o.threads);
@@ -280,7 +266,7 @@ int main(int argc, char** argv) {
     const std::vector<Bitboard> positions = Gather(o, start, &pool, &measurers);
     std::vector<Measured> measured;
     const int status = MeasureAll(o, positions, start, &pool, &measurers, &measured);
-    if (const int printed = CheckPrinted(); printed != kToolDone) {
+    if (const int printed = CheckPrinted(kTool); printed != kToolDone) {
         return printed;
     }
     if (status != kToolDone) {
@@ -290,14 +276,14 @@ int main(int argc, char** argv) {
     FitMidgame(o, measured, &lines);
     FitEnd(o, measured, &lines);
     ReportClearMoves(o, measured);
-    if (const int printed = CheckPrinted(); printed != kToolDone) {
+    if (const int printed = CheckPrinted(kTool); printed != kToolDone) {
         return printed;
     }
     if (const int written = Write(o.out, lines); written != kToolDone) {
         return written;
     }
     std::printf("\n%d lines fitted in %.1f s\n", lines.count, SecondsSince(start));
-    if (const int printed = CheckPrinted(); printed != kToolDone) {
+    if (const int printed = CheckPrinted(kTool); printed != kToolDone) {
         return printed;
     }
     return lines.count > 0 ? kToolDone : kToolSomeFailed;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ai/search/pattern_weights.h"
-#include "tools/common/flushed.h"
 #include "tools/common/output_check.h"
 #include "tools/common/seconds_since.h"
 #include "tools/common/tool_platform.h"
@@ -161,11 +160,6 @@ int WriteWeights(const char* path, const int16_t* stored) {
     return kToolDone;
 }
 
-// Whether everything printed so far reached standard output.
-int CheckPrinted() {
-    return Flushed(stdout) ? kToolDone : ReportWriteFailure(kTool, "standard output", errno);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,14 +171,8 @@ int main(int argc, char** argv) {
         return AnswerRequest(request, kTool, error, TrainUsage());
     }
     // Hours of work must not end in output that cannot be written.
-    if (const int status = CheckOutputStream(kTool, stdout, "standard output");
-        status != kToolDone) {
+    if (const int status = CheckOutputs(kTool, {o.out}); status != kToolDone) {
         return status;
-    }
-    if (o.out != nullptr) {
-        if (const int status = CheckOutputPath(kTool, o.out); status != kToolDone) {
-            return status;
-        }
     }
     const auto start = std::chrono::steady_clock::now();
     if (!MakeFolder(o.chunks)) {
@@ -199,7 +187,7 @@ int main(int argc, char** argv) {
     std::vector<Chunk> testChunks;
     std::vector<Labelled> positions;
     const int gathered = GatherPositions(o, &w, &testChunks, &positions);
-    if (const int printed = CheckPrinted(); printed != kToolDone) {
+    if (const int printed = CheckPrinted(kTool); printed != kToolDone) {
         return printed;
     }
     if (gathered != kToolDone) {
@@ -214,7 +202,7 @@ int main(int argc, char** argv) {
     const PatternWeights* builtin = BuiltinPatternWeights();
     const TestErrors test = ReportTestError(
         o, testChunks, builtin != nullptr ? builtin->weights : nullptr, stored.get());
-    if (const int printed = CheckPrinted(); printed != kToolDone) {
+    if (const int printed = CheckPrinted(kTool); printed != kToolDone) {
         return printed;
     }
     if (o.out != nullptr) {
@@ -223,7 +211,7 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("total %.1f s; %s\n", SecondsSince(start), TrainingSummary(lowered, test).c_str());
-    if (const int printed = CheckPrinted(); printed != kToolDone) {
+    if (const int printed = CheckPrinted(kTool); printed != kToolDone) {
         return printed;
     }
     return lowered ? kToolDone : kToolSomeFailed;
