@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "tests/support/posix_launch.h"
+#include "tests/tty/pty_terminal.h"
 
 inline const std::string kFrontEnd = SORVELT_TTY_PROGRAM;
 inline const std::string kGame = SORVELT_PROGRAM;
@@ -23,6 +25,18 @@ inline const std::vector<std::string> kUtf8 = {"LC_ALL=C.UTF-8"};
 inline const std::string kProbe = "\r●\x1b[6n\r\x1b[K";
 inline const std::string kFffd = "\xEF\xBF\xBD";
 constexpr int kPatienceMs = 10000;
+
+// A terminal's answer to the width probe, and whether it draws the discs
+// narrow, for the tests that run on each.
+struct AnswerCase {
+    const char* name;
+    ProbeAnswer answer;
+    bool narrow;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const AnswerCase& c) {
+    return out << c.name;
+}
 
 // A run with the bytes as standard input and no terminal anywhere.
 Launched RunPiped(const std::string& program, const std::string& input);

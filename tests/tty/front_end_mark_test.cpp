@@ -87,16 +87,6 @@ std::string NewDisc(const std::string& text, size_t before, size_t after) {
     return count == 1 ? found : "";
 }
 
-struct AnswerCase {
-    const char* name;
-    ProbeAnswer answer;
-    bool narrow;
-};
-
-std::ostream& operator<<(std::ostream& out, const AnswerCase& c) {
-    return out << c.name;
-}
-
 class MarkedMoves : public testing::TestWithParam<AnswerCase> {};
 
 // The person plays d3, the computer (which plays at random) answers.

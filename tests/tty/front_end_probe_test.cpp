@@ -12,16 +12,6 @@
 
 namespace {
 
-struct AnswerCase {
-    const char* name;
-    ProbeAnswer answer;
-    bool narrow;
-};
-
-std::ostream& operator<<(std::ostream& out, const AnswerCase& c) {
-    return out << c.name;
-}
-
 class ProbeAnswers : public testing::TestWithParam<AnswerCase> {};
 
 TEST_P(ProbeAnswers, ConvertsPadsAndEndsWith247AtEndOfInput) {
