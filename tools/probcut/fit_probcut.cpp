@@ -245,15 +245,14 @@ int Write(const char* path, const FittedLines& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    PrepareToolOutput();
     ProbCutOptions o;
-    std::string error;
-    const ToolRequest request = ParseProbCutOptions(argc, argv, &o, &error);
-    if (request != ToolRequest::kRun) {
-        return AnswerRequest(request, kTool, error, ProbCutUsage());
+    int status = kToolDone;
+    if (!StartTool(argc, argv, kTool, ProbCutUsage(), ParseProbCutOptions, &o, &status)) {
+        return status;
     }
     // The measurement takes hours: what would refuse its output says so now.
-    if (const int status = CheckOutputs(kTool, {o.out, o.samples}); status != kToolDone) {
+    status = CheckOutputs(kTool, {o.out, o.samples});
+    if (status != kToolDone) {
         return status;
     }
     const auto start = Clock::now();
@@ -265,7 +264,7 @@ int main(int argc, char** argv) {
     WorkerPool pool(o.threads);
     const std::vector<Bitboard> positions = Gather(o, start, &pool, &measurers);
     std::vector<Measured> measured;
-    const int status = MeasureAll(o, positions, start, &pool, &measurers, &measured);
+    status = MeasureAll(o, positions, start, &pool, &measurers, &measured);
     if (const int printed = CheckPrinted(kTool); printed != kToolDone) {
         return printed;
     }

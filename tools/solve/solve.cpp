@@ -34,12 +34,10 @@ int TableBitsFor(double seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    PrepareToolOutput();
     SolveOptions options;
-    std::string error;
-    const ToolRequest request = ParseSolveOptions(argc, argv, &options, &error);
-    if (request != ToolRequest::kRun) {
-        return AnswerRequest(request, "solve", error, SolveUsage());
+    int status = kToolDone;
+    if (!StartTool(argc, argv, "solve", SolveUsage(), ParseSolveOptions, &options, &status)) {
+        return status;
     }
     FILE* in = stdin;
     if (options.path != nullptr) {
@@ -59,8 +57,7 @@ int main(int argc, char** argv) {
     // Threads the system refuses are no failure: the solve runs on fewer.
     ThreadPool pool;
     pool.Start(ThreadsWanted(options.threads) - 1);
-    const int status =
-        SolveLines(in, stdout, stderr, table.IsAllocated() ? &table : nullptr, options, &pool);
+    status = SolveLines(in, stdout, stderr, table.IsAllocated() ? &table : nullptr, options, &pool);
     if (in != stdin) {
         std::fclose(in);
     }

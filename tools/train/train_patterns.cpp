@@ -163,15 +163,14 @@ int WriteWeights(const char* path, const int16_t* stored) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    PrepareToolOutput();
     TrainOptions o;
-    std::string error;
-    const ToolRequest request = ParseTrainOptions(argc, argv, &o, &error);
-    if (request != ToolRequest::kRun) {
-        return AnswerRequest(request, kTool, error, TrainUsage());
+    int status = kToolDone;
+    if (!StartTool(argc, argv, kTool, TrainUsage(), ParseTrainOptions, &o, &status)) {
+        return status;
     }
     // Hours of work must not end in output that cannot be written.
-    if (const int status = CheckOutputs(kTool, {o.out}); status != kToolDone) {
+    status = CheckOutputs(kTool, {o.out});
+    if (status != kToolDone) {
         return status;
     }
     const auto start = std::chrono::steady_clock::now();
