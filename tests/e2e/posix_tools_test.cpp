@@ -24,14 +24,23 @@ namespace {
 // Black takes b1 with c1 and wipes white out.
 const std::string kLine = "XO" + std::string(62, '-') + " X\n";
 
-Launched Solve(const std::string& input, OutputTo output = OutputTo::kFile,
-               const std::vector<std::string>& args = {}) {
+// A tool run on `input`, with its output where asked, under a file-size
+// limit when one is given.
+Launched RunTool(const char* program, const std::vector<std::string>& args,
+                 OutputTo output = OutputTo::kFile, long fileSizeKiB = 0,
+                 const std::string& input = "") {
     Launch launch;
-    launch.program = SORVELT_SOLVE;
+    launch.program = program;
     launch.args = args;
     launch.input = input;
     launch.output = output;
+    launch.fileSizeKiB = fileSizeKiB;
     return LaunchProgram(launch);
+}
+
+Launched Solve(const std::string& input, OutputTo output = OutputTo::kFile,
+               const std::vector<std::string>& args = {}) {
+    return RunTool(SORVELT_SOLVE, args, output, 0, input);
 }
 
 Launched Match(const std::vector<std::string>& args, OutputTo output = OutputTo::kFile) {
@@ -311,16 +320,6 @@ TEST(PosixToolArguments, MatchReportsAFailedWrite) {
     const Launched played = Match({"random", "random", "2", "5", "59"});
     EXPECT_EQ(played.status, kToolDone);
     EXPECT_NE(played.output.find("random against random: "), std::string::npos) << played.output;
-}
-
-Launched RunTool(const char* program, const std::vector<std::string>& args,
-                 OutputTo output = OutputTo::kFile, long fileSizeKiB = 0) {
-    Launch launch;
-    launch.program = program;
-    launch.args = args;
-    launch.output = output;
-    launch.fileSizeKiB = fileSizeKiB;
-    return LaunchProgram(launch);
 }
 
 // A training run small enough for a test, and a measurement of ProbCut's

@@ -11,20 +11,14 @@
 // What the training run was asked to do.
 struct TrainOptions {
     uint64_t seed = 1;
-    int games = 1000;
-    int exactEmpties = 20;
+    int games = 1000, exactEmpties = 20;
     // Games after the first `exactGames` (whole chunks) are solved from
     // `restEmpties` only, their positions in between left out: many more
     // positions for the upper stages, whose labels are searches, at little cost.
-    int exactGames = 0;
-    int restEmpties = 14;
-    int playDepth = 4;
-    int labelDepth = kPatternStageEmpties;
-    int threads = 6;
-    int chunkGames = 500;
-    int testGames = 200;
-    int testFrom = 20;
-    int testTo = 24;
+    int exactGames = 0, restEmpties = 14;
+    int playDepth = 4, labelDepth = kPatternStageEmpties;
+    int threads = 6, chunkGames = 500;
+    int testGames = 200, testFrom = 20, testTo = 24;  // the test set
     int stopAfter = 0;
     FitSettings fit;
     std::string chunks = "train-chunks";
