@@ -192,31 +192,33 @@ int EndgameSolver::Pvs(const Bitboard& b, int alpha, int beta, int empties) {
         Order(b, empties, &picker);
     }
     // 5. The moves.
-    int best = kWorst;
-    int bestMove = picker.Squares()[0];
-    SearchMoves(b, empties, alpha, beta, known && entry.lower > -64, &picker, &best, &bestMove);
+    const Best best = SearchMoves(b, empties, alpha, beta, known && entry.lower > -64, &picker);
     if (Stopped()) {
         return 0;
     }
     // 6. The store: the bounds the search proved, and how sure it was.
     if (table != nullptr) {
-        table->Store(b, empties, selectivity_, best > originalAlpha ? best : -64,
-                     best < beta ? best : 64, bestMove, nodes_ - startNodes);
+        table->Store(b, empties, selectivity_, best.value > originalAlpha ? best.value : -64,
+                     best.value < beta ? best.value : 64, best.move, nodes_ - startNodes);
     }
-    return best;
+    return best.value;
 }
 
-void EndgameSolver::SearchMoves(const Bitboard& b, int empties, int alpha, int beta, bool cutBefore,
-                                MovePicker* picker, int* best, int* bestMove) {
+EndgameSolver::Best EndgameSolver::SearchMoves(const Bitboard& b, int empties, int alpha, int beta,
+                                               bool cutBefore, MovePicker* picker) {
+    // In locals: the children's searches cannot touch them, so that they
+    // stay in registers.
+    int best = kWorst;
+    int bestMove = picker->Squares()[0];
     // A node that cut off before most likely cuts off on its first child
     // again: sharing the others would be work in vain.
     if (team_ != nullptr && selectivity_ != kExactSelectivity && empties >= kEagerSplitEmpties &&
         !cutBefore && team_->HasIdle()) {
         Order(b, empties, picker);
-        *bestMove = picker->Squares()[0];
+        bestMove = picker->Squares()[0];
         if (picker->Count() > 1 && Split(b, empties, picker->Squares(), picker->Flips(),
-                                         picker->Count(), 0, alpha, beta, best, bestMove)) {
-            return;  // every child was searched in the split
+                                         picker->Count(), 0, alpha, beta, &best, &bestMove)) {
+            return {best, bestMove};  // every child was searched in the split
         }
     }
     int i = 0;
@@ -224,27 +226,30 @@ void EndgameSolver::SearchMoves(const Bitboard& b, int empties, int alpha, int b
     while (picker->Next(&i, &child)) {
         const int v = SearchChild(child, empties - 1, alpha, beta, i == 0);
         if (Stopped()) {
-            return;
+            break;
         }
-        if (v > *best) {
-            *best = v;
-            *bestMove = picker->Squares()[i];
+        if (v > best) {
+            best = v;
+            bestMove = picker->Squares()[i];
             if (v > alpha) {
                 alpha = v;
                 if (alpha >= beta) {
-                    return;
+                    break;
                 }
             }
         }
-        Order(b, empties, picker);
+        if (!picker->Ordered()) {
+            Order(b, empties, picker);
+        }
         const int count = picker->Count();
         if (team_ != nullptr && count - i > 2 &&
             (empties >= kSplitEmpties || (empties >= kDeepSplitEmpties && team_->ManyIdle())) &&
-            Split(b, empties, picker->Squares(), picker->Flips(), count, i + 1, alpha, beta, best,
-                  bestMove)) {
-            return;
+            Split(b, empties, picker->Squares(), picker->Flips(), count, i + 1, alpha, beta, &best,
+                  &bestMove)) {
+            break;
         }
     }
+    return {best, bestMove};
 }
 
 int EndgameSolver::SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,

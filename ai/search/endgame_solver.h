@@ -78,10 +78,14 @@ class EndgameSolver {
     // point searches again only above the bound its siblings share by then.
     int SearchChild(const Bitboard& child, int empties, int alpha, int beta, bool first,
                     const SplitPoint* shared = nullptr);
-    // Pvs's loop over the moves, the team's splits included; *best and
-    // *bestMove hold what the node found.
-    void SearchMoves(const Bitboard& b, int empties, int alpha, int beta, bool cutBefore,
-                     MovePicker* picker, int* best, int* bestMove);
+    // What a node found: the best value and its move.
+    struct Best {
+        int value;
+        int move;
+    };
+    // Pvs's loop over the moves, the team's splits included.
+    Best SearchMoves(const Bitboard& b, int empties, int alpha, int beta, bool cutBefore,
+                     MovePicker* picker);
     // Puts the picker's moves in order, fastest cut first (and fetches the
     // children's entries of the table meanwhile).
     void Order(const Bitboard& b, int empties, MovePicker* picker) const;
