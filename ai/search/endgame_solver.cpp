@@ -174,9 +174,9 @@ int EndgameSolver::Pvs(const Bitboard& b, int alpha, int beta, int empties) {
         ProbCut(b, empties, alpha, beta, &value)) {
         return value;
     }
-    // 4. The prefetch of the children's entries, the enhanced transposition
-    // cut, which needs the order only where several children cut, and the
-    // order (which fetches the entries again while it works the keys out).
+    // 4. The enhanced transposition cut, which fetches every child's entry
+    // at once and needs the order only where several children cut; then the
+    // order, unless the table's move goes first alone.
     MovePicker picker(b, moves, known ? entry.move : kPass);
     if (table != nullptr && empties >= kEnhancedCutEmpties &&
         EnhancedTranspositionCut(
@@ -206,8 +206,6 @@ int EndgameSolver::Pvs(const Bitboard& b, int alpha, int beta, int empties) {
 
 EndgameSolver::Best EndgameSolver::SearchMoves(const Bitboard& b, int empties, int alpha, int beta,
                                                bool cutBefore, MovePicker* picker) {
-    // In locals: the children's searches cannot touch them, so that they
-    // stay in registers.
     int best = kWorst;
     int bestMove = picker->Squares()[0];
     // A node that cut off before most likely cuts off on its first child
@@ -280,7 +278,9 @@ bool EndgameSolver::ProbCut(const Bitboard& b, int empties, int alpha, int beta,
         return false;
     }
     const int shallow = ProbCutEndShallowDepth(empties);
-    const ProbCutWindow window{beta<64, beta * kDiscValue, alpha> - 64, alpha * kDiscValue,
+    const bool above = beta < 64;
+    const bool below = alpha > -64;
+    const ProbCutWindow window{above, beta * kDiscValue, below, alpha * kDiscValue,
                                kShallowInfinity};
     const ProbCutSide side = ProbCutTest(
         *line, kSelectivitySigmas[selectivity_] * line->sigma, window,

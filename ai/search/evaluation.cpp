@@ -55,10 +55,5 @@ int Evaluate(const Bitboard& b, const EvaluationWeights& w) {
     if (PopCount(empty) & 1) {
         score += w.parity;
     }
-    // Within the range of a disc difference, where no finished game's score
-    // lies (score_scale.h): weights that add up beyond it must not read as a
-    // won game.
-    return score > kEvaluationLimit    ? kEvaluationLimit
-           : score < -kEvaluationLimit ? -kEvaluationLimit
-                                       : score;
+    return WithinEvaluationLimit(score);
 }

@@ -43,8 +43,8 @@ class MidgameSearch {
     // result depends on the position and maxDepth alone.
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
 
-    // Stops the search, as the clock does, after this many nodes (0: no
-    // limit): a budget that ends at the same place on every run.
+    // Stops the search, as the clock does, once Nodes() reaches this many
+    // (0: no limit): a budget that ends at the same place on every run.
     void LimitNodes(uint64_t nodes) { nodeLimit_ = nodes; }
 
     uint64_t Nodes() const { return nodes_; }

@@ -144,7 +144,5 @@ int EvaluatePatterns(const Bitboard& b, const PatternWeights& w) {
     if (PopCount(Empties(b)) & 1) {
         score += stage[kParityOffset];
     }
-    return score > kEvaluationLimit    ? kEvaluationLimit
-           : score < -kEvaluationLimit ? -kEvaluationLimit
-                                       : score;
+    return WithinEvaluationLimit(score);
 }

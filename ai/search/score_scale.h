@@ -27,6 +27,15 @@ constexpr bool IsWonOrLost(int score) {
     return score > kEvaluationLimit || score < -kEvaluationLimit;
 }
 
+// An evaluation held within the range of a disc difference, where no
+// finished game's score lies: weights that add up beyond it must not read as
+// a won game.
+constexpr int WithinEvaluationLimit(int score) {
+    return score > kEvaluationLimit    ? kEvaluationLimit
+           : score < -kEvaluationLimit ? -kEvaluationLimit
+                                       : score;
+}
+
 // The disc difference in hundredths of a disc: a finished game's without
 // its bonus, an evaluation as it is.
 constexpr int WithoutWinBonus(int score) {
@@ -49,8 +58,8 @@ constexpr int LeastFinishedReaching(int beta) {
     if (beta >= -kWinScore) {
         return 0;
     }
-    const int short_ = -(beta + kWinScore);  // discs rounded down, as a loss
-    return -(short_ / kDiscValue * kDiscValue);
+    const int under = -(beta + kWinScore);  // discs rounded down, as a loss
+    return -(under / kDiscValue * kDiscValue);
 }
 
 constexpr int GreatestFinishedBelow(int alpha) {

@@ -106,13 +106,17 @@ TranspositionTable::Slot* TranspositionTable::Bucket(const Bitboard& b) const {
 
 bool TranspositionTable::Read(const Slot& slot, TTEntry* entry) const {
     const uint64_t data = slot.data.load(std::memory_order_relaxed);
-    if (((data >> kGenerationShift) & kGenerationMask) != generation_) {
+    if (!Current(data)) {
         return false;
     }
     entry->player = slot.player.load(std::memory_order_relaxed) ^ data;
     entry->opponent = slot.opponent.load(std::memory_order_relaxed) ^ data;
     Unpack(data, entry);
     return true;
+}
+
+bool TranspositionTable::Current(uint64_t data) const {
+    return ((data >> kGenerationShift) & kGenerationMask) == generation_;
 }
 
 void TranspositionTable::Unpack(uint64_t data, TTEntry* entry) {
@@ -150,7 +154,7 @@ bool TranspositionTable::Find(const Bitboard& b, TTEntry* entry) const {
     const Slot* bucket = Bucket(b);
     for (int i = 0; i < kBucketEntries; ++i) {
         const uint64_t data = bucket[i].data.load(std::memory_order_relaxed);
-        if (((data >> kGenerationShift) & kGenerationMask) == generation_ &&
+        if (Current(data) &&
             (bucket[i].player.load(std::memory_order_relaxed) ^ data) == b.player &&
             (bucket[i].opponent.load(std::memory_order_relaxed) ^ data) == b.opponent) {
             entry->player = b.player;

@@ -77,6 +77,9 @@ class TranspositionTable {
     Slot* Bucket(const Bitboard& b) const;
     // An entry of another generation reads as empty.
     bool Read(const Slot& slot, TTEntry* entry) const;
+    // Whether a data word is of this generation: else its entry reads as
+    // empty.
+    bool Current(uint64_t data) const;
     // The bounds, depth, selectivity, move and cost of a data word.
     static void Unpack(uint64_t data, TTEntry* entry);
     void Write(Slot* slot, const TTEntry& entry) const;
