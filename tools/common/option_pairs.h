@@ -2,7 +2,6 @@
 #define SORVELT_TOOLS_COMMON_OPTION_PAIRS_H
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "tools/common/option_numbers.h"
@@ -47,18 +46,6 @@ class OptionPairs {
         if (!ParseWholeNumber(Value(), low, high, &n)) {
             refused_ = std::string(name) + " takes a whole number from " + std::to_string(low) +
                        " to " + std::to_string(high) + ", not " + Value();
-            return false;
-        }
-        *value = static_cast<T>(n);
-        return true;
-    }
-
-    // The number the value starts with, whatever follows (strtol: none is
-    // 0), within [low, high]: for a value that may carry words after it.
-    template <typename T>
-    bool LeadingNumber(const char* name, long low, long high, T* value) const {
-        const long n = Is(name) ? std::strtol(Value(), nullptr, 10) : 0;
-        if (!Is(name) || n < low || n > high) {
             return false;
         }
         *value = static_cast<T>(n);

@@ -12,7 +12,6 @@ namespace {
 struct Read {
     int games = -1;
     uint32_t seed = 7;
-    long lead = -1;
     const char* out = nullptr;
     std::string folder = "unset";
 };
@@ -22,8 +21,7 @@ bool ReadPairs(ToolArgs* args, Read* r) {
     OptionPairs pairs(args->argc(), args->argv());
     while (pairs.Next()) {
         if (!pairs.Number("--games", 1, 100, &r->games) &&
-            !pairs.Number("--seed", 0, UINT32_MAX, &r->seed) &&
-            !pairs.LeadingNumber("--lead", -5, 50, &r->lead) && !pairs.Text("--out", &r->out) &&
+            !pairs.Number("--seed", 0, UINT32_MAX, &r->seed) && !pairs.Text("--out", &r->out) &&
             !pairs.Text("--folder", &r->folder)) {
             return false;
         }
@@ -36,24 +34,14 @@ TEST(OptionPairs, TakesEachNameWithItsValueInAnyOrder) {
         std::vector<std::string> words;
         int games;
         uint32_t seed;
-        long lead;
         const char* out;
         const char* folder;
     } table[] = {
-        {{}, -1, 7, -1, nullptr, "unset"},
-        {{"--games", "60", "--out", "f.txt"}, 60, 7, -1, "f.txt", "unset"},
-        {{"--folder", "d", "--seed", "4294967295", "--games", "1"},
-         1,
-         4294967295u,
-         -1,
-         nullptr,
-         "d"},
-        {{"--games", "5", "--games", "100"}, 100, 7, -1, nullptr, "unset"},  // the last counts
-        {{"--out", "--games"}, -1, 7, -1, "--games", "unset"},               // a value like a name
-        // The leading number alone: what follows it, or no digits at all (0).
-        {{"--lead", "12x"}, -1, 7, 12, nullptr, "unset"},
-        {{"--lead", "-5"}, -1, 7, -5, nullptr, "unset"},
-        {{"--lead", "abc"}, -1, 7, 0, nullptr, "unset"},
+        {{}, -1, 7, nullptr, "unset"},
+        {{"--games", "60", "--out", "f.txt"}, 60, 7, "f.txt", "unset"},
+        {{"--folder", "d", "--seed", "4294967295", "--games", "1"}, 1, 4294967295u, nullptr, "d"},
+        {{"--games", "5", "--games", "100"}, 100, 7, nullptr, "unset"},  // the last counts
+        {{"--out", "--games"}, -1, 7, "--games", "unset"},               // a value like a name
     };
     for (const auto& row : table) {
         ToolArgs args(row.words);
@@ -61,7 +49,6 @@ TEST(OptionPairs, TakesEachNameWithItsValueInAnyOrder) {
         ASSERT_TRUE(ReadPairs(&args, &r)) << ::testing::PrintToString(row.words);
         EXPECT_EQ(r.games, row.games) << ::testing::PrintToString(row.words);
         EXPECT_EQ(r.seed, row.seed) << ::testing::PrintToString(row.words);
-        EXPECT_EQ(r.lead, row.lead) << ::testing::PrintToString(row.words);
         EXPECT_STREQ(r.out, row.out) << ::testing::PrintToString(row.words);
         EXPECT_EQ(r.folder, row.folder) << ::testing::PrintToString(row.words);
     }
@@ -69,10 +56,9 @@ TEST(OptionPairs, TakesEachNameWithItsValueInAnyOrder) {
 
 TEST(OptionPairs, RefusesUnknownNamesMissingValuesAndNumbersOutOfRange) {
     const std::vector<std::string> refused[] = {
-        {"--games"},       {"--games", "60", "--out"}, {"60", "--games"}, {"--bogus", "1"},
-        {"--games", "0"},  {"--games", "101"},         {"--games", "6x"}, {"--games", ""},
-        {"--seed", "-1"},  {"--seed", "4294967296"},   {"--lead", "51"},  {"--lead", "-6"},
-        {"--lead", "99x"}, {"--Games", "6"},
+        {"--games"},      {"--games", "60", "--out"}, {"60", "--games"}, {"--bogus", "1"},
+        {"--games", "0"}, {"--games", "101"},         {"--games", "6x"}, {"--games", ""},
+        {"--seed", "-1"}, {"--seed", "4294967296"},   {"--Games", "6"},
     };
     for (const auto& words : refused) {
         ToolArgs args(words);
