@@ -1,0 +1,64 @@
+#ifndef SORVELT_RECORDS_RECORD_FORMATS_H
+#define SORVELT_RECORDS_RECORD_FORMATS_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "records/game_record.h"
+
+// The readers check every move against the rules from the start position:
+// on the first fault they return false with one sentence in *error that
+// names where (the line and column, or the move number), and leave *game
+// as it was. An unfinished game is a game; moves after its end are not.
+
+// A transcript from the standard start: "f5d6c3...", letters of either case,
+// blanks and line breaks anywhere between squares, passes written as PA or
+// -- or left out, and the numbered form "1. F5 f4 2. E3 ..." too.
+bool ReadTranscript(const std::string& text, GameRecord* game, std::string* error);
+// The squares in lower case, passes as "PA" when `passes` or else left out.
+// A game from another start has no transcript: the moves alone are written.
+std::string WriteTranscript(const GameRecord& game, bool passes);
+
+// One GGF game "(;GM[Othello]...;)": BO[8 <64 squares> *|O] any start
+// (standard when absent), B[F5]/W[..] moves with optional /eval/time, PA
+// for a pass, and every other field kept. `text` may hold several games one
+// after another; `index` (1 for the first) picks one.
+bool ReadGgf(const std::string& text, int index, GameRecord* game, std::string* error);
+// How many games ReadGgf would find, without checking them.
+int CountGgfGames(const std::string& text);
+std::string WriteGgf(const GameRecord& game);
+
+// The French federation's game database (.wtb): a 16-byte header, then
+// 68-byte games, each from the standard start with 60 move bytes
+// (10 * row + column, a1 = 11, 0 after the last move).
+struct WthorHeader {
+    int century = 0;  // of the file's date
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    uint32_t games = 0;
+    int gamesYear = 0;
+    int boardSize = 8;  // 0 and 8 both mean 8 by 8
+};
+struct WthorGame {
+    int tournament = 0;
+    int black = 0;  // the players' numbers in the federation's list
+    int white = 0;
+    int blackDiscs = 0;
+    int theoreticalDiscs = 0;
+    GameRecord record;  // its fields name the players and scores as above
+};
+bool ReadWthorHeader(const std::string& bytes, WthorHeader* header, std::string* error);
+// Game `index` (1 for the first) of the file's bytes.
+bool ReadWthorGame(const std::string& bytes, int index, WthorGame* game, std::string* error);
+// A file of these games, from the standard start (the tests write theirs).
+std::string WriteWthor(const WthorHeader& header, const std::vector<WthorGame>& games);
+
+// The format of a record read whole: WTHOR by its size and header, GGF by
+// its "(;", else a transcript; game `index` of a file of several.
+enum class RecordFormat { kTranscript, kGgf, kWthor };
+RecordFormat GuessRecordFormat(const std::string& bytes);
+bool ReadRecord(const std::string& bytes, int index, GameRecord* game, std::string* error);
+
+#endif
