@@ -84,6 +84,7 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
             result.move = move;
             result.score = score;
             result.depth = depth;
+            result.watchedScore = watchedScore_;
         }
         if (!aborted_) {
             completed_ = depth;
@@ -110,6 +111,7 @@ void MidgameSearch::RunShared(const Bitboard& b, int last, const SearchClock& cl
             result->move = move;
             result->score = score;
             result->depth = depth;
+            result->watchedScore = watchedScore_;
         }
         if (!aborted_) {
             completed_ = depth;
@@ -128,8 +130,12 @@ SharedSearch* MidgameSearch::DeferringTo(int depth) const {
 int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
     ++nodes_;
     TTEntry entry;
-    MovePicker picker(b, LegalMoves(b.player, b.opponent),
-                      table_ != nullptr && table_->Find(b, &entry) ? entry.move : kPass);
+    const uint64_t moves = LegalMoves(b.player, b.opponent);
+    const bool watching = watch_ != kPass && (moves & Bit(watch_)) != 0;
+    MovePicker picker(b, moves,
+                      watching                                       ? watch_
+                      : table_ != nullptr && table_->Find(b, &entry) ? entry.move
+                                                                     : kPass);
     Order(b, depth, evaluate_, &picker);
     // With variety, a later move is searched against the best so far less
     // the margin, so that every move within it gets its exact value.
@@ -164,6 +170,9 @@ int MidgameSearch::Root(const Bitboard& b, int depth, int* bestMove) {
         }
         if (aborted_) {
             break;
+        }
+        if (watching && m == 0) {
+            watchedScore_ = v;
         }
         if (margin > 0 && v > floor) {
             near[nearCount] = picker.Squares()[m];

@@ -14,6 +14,8 @@ struct SearchResult {
     int move = kPass;  // kPass when the side to move has no square
     int score = 0;     // evaluation units (hundredths of a disc)
     int depth = 0;     // the deepest iteration that decided the move
+    // The watched move's own score in that iteration (MidgameSearch::Watch).
+    int watchedScore = 0;
 };
 
 class SharedSearch;
@@ -73,6 +75,12 @@ class MidgameSearch {
     // RootVariety); the deciding search alone draws, helpers never do.
     void Vary(const RootVariety& variety) { variety_ = variety; }
 
+    // Searches this root move first, with the whole window, so that the
+    // iteration that decides the move also scores this one at its depth (a
+    // review's move played against the best); kPass, or a square that is no
+    // move, for none.
+    void Watch(int square) { watch_ = square; }
+
   private:
     int Root(const Bitboard& b, int depth, int* bestMove);
     // The principal-variation search of a node `depth` plies above the
@@ -110,6 +118,8 @@ class MidgameSearch {
     bool overtaken_ = false;
     RootVariety variety_;
     SelectiveSettings selective_;
+    int watch_ = kPass;
+    int watchedScore_ = 0;  // of the last Root whose first move was searched
 };
 
 #endif

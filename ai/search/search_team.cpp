@@ -107,6 +107,7 @@ SharedSearch::BusyMark::~BusyMark() {
 SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock& clock) {
     MidgameSearch master(table_, evaluator_);
     master.SetSelective(selective_);
+    master.Watch(watch_);
     master.LimitNodes(nodeLimit_);
     if (pool_ == nullptr || pool_->Helpers() == 0) {
         const SearchResult result = master.Run(b, maxDepth, clock);
@@ -144,6 +145,7 @@ void SearchTeam::Help(void* team, int helper) {
     SearchTeam* self = static_cast<SearchTeam*>(team);
     MidgameSearch search(self->table_, self->evaluator_);
     search.SetSelective(self->selective_);
+    search.Watch(self->watch_);
     search.Share(&self->shared_, helper + 1);
     search.Run(self->board_, self->maxDepth_, self->helperClock_);
     self->helperNodes_.fetch_add(search.Nodes());

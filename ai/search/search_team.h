@@ -111,6 +111,8 @@ class SearchTeam {
     SearchResult Run(const Bitboard& b, int maxDepth, const SearchClock& clock);
     // Multi-ProbCut for every thread.
     void SetSelective(const SelectiveSettings& selective) { selective_ = selective; }
+    // The root move every thread searches first (MidgameSearch::Watch).
+    void Watch(int square) { watch_ = square; }
     // Stops the caller's search after this many of its nodes (0: no limit):
     // without helpers, the same search on every run.
     void LimitNodes(uint64_t nodes) { nodeLimit_ = nodes; }
@@ -126,6 +128,7 @@ class SearchTeam {
     TranspositionTable* table_;
     Evaluator evaluator_;
     SelectiveSettings selective_;
+    int watch_ = kPass;
     uint64_t nodeLimit_ = 0;
     // What the helpers search, for the time of one Run.
     Bitboard board_;

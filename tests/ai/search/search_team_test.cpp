@@ -141,4 +141,49 @@ TEST(SearchTeam, AClockAlreadyOutStillGetsTheFirstPly) {
     }
 }
 
+// A watched move's score is the one its own search of the same depth
+// gives, on one thread and on four, and the best score is the largest of
+// them. Without a table or cuts each score is the position's plain value at
+// that depth, whatever the order.
+TEST(SearchTeam, AWatchedMoveIsScoredAtTheDecidingDepth) {
+    std::mt19937 rng(21);
+    constexpr int kDepth = 4;
+    const Evaluator evaluator(BuiltinPatternWeights());
+    for (int empties : {44, 30}) {
+        // A position where every move leaves the other side a move: a pass
+        // would make the child's own search another depth.
+        Bitboard b;
+        int scores[kPass] = {};
+        int best = 0;
+        bool passes = true;
+        while (passes) {
+            b = RandomBitboard(&rng, empties);
+            passes = false;
+            best = -FinishedScore(64) - 1;
+            for (uint64_t m = LegalMoves(b.player, b.opponent); m != 0; m &= m - 1) {
+                const int square = FirstSquare(m);
+                const Bitboard child = Play(b, square, Flips(square, b.player, b.opponent));
+                passes = passes || LegalMoves(child.player, child.opponent) == 0;
+                MidgameSearch alone(nullptr, evaluator);
+                scores[square] = -alone.Run(child, kDepth - 1, SearchClock()).score;
+                best = scores[square] > best ? scores[square] : best;
+            }
+        }
+        for (int helpers : {0, 3}) {
+            ThreadPool pool;
+            pool.Start(helpers);
+            for (uint64_t m = LegalMoves(b.player, b.opponent); m != 0; m &= m - 1) {
+                const int square = FirstSquare(m);
+                SearchTeam team(&pool, nullptr, evaluator);
+                team.Watch(square);
+                const SearchResult result = team.Run(b, kDepth, SearchClock());
+                EXPECT_EQ(result.depth, kDepth);
+                EXPECT_EQ(result.watchedScore, scores[square]) << SquareName(square);
+                EXPECT_EQ(result.score, best) << SquareName(square);
+                EXPECT_EQ(scores[result.move], best);
+            }
+        }
+    }
+}
+
 }  // namespace
