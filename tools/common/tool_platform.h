@@ -13,4 +13,11 @@ void PrepareToolOutput();
 // long run finds out at its start what would refuse its output at the end.
 int ProbeWrite(FILE* out);
 
+// Whether the stream is a terminal, where a person watches a progress line.
+bool IsTerminal(FILE* stream);
+
+// Bytes read from the stream as they are, without a system's conversion of
+// line ends (a binary record read from standard input).
+void ReadBytesAsTheyAre(FILE* in);
+
 #endif

@@ -13,3 +13,10 @@ void PrepareToolOutput() {
 int ProbeWrite(FILE* out) {
     return write(fileno(out), "", 0) < 0 ? errno : 0;
 }
+
+bool IsTerminal(FILE* stream) {
+    return isatty(fileno(stream)) != 0;
+}
+
+// POSIX streams convert nothing.
+void ReadBytesAsTheyAre(FILE*) {}
