@@ -6,6 +6,9 @@ if(WIN32)
     # A folder to play from: the program with the README and the licence
     # beside it.
     install(TARGETS sorvelt sorvelt-gtp RUNTIME DESTINATION .)
+    if(SORVELT_SEARCH_AI)
+        install(TARGETS sorvelt-review RUNTIME DESTINATION .)
+    endif()
     install(FILES README.md LICENSE DESTINATION .)
     return()
 endif()
@@ -14,6 +17,10 @@ include(GNUInstallDirs)
 
 # The programs' names, each with its manual page man/NAME.6.
 set(sorvelt_installed_programs sorvelt sorvelt-gtp sorvelt-tty)
+# The review is the search player's: the search build installs it.
+if(SORVELT_SEARCH_AI)
+    list(APPEND sorvelt_installed_programs sorvelt-review)
+endif()
 
 # Debian names the documentation folder after the package, in lower case.
 if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
@@ -59,6 +66,9 @@ endforeach()
 # path is the front end's, whatever the prefix's libdir.
 install(TARGETS sorvelt RUNTIME DESTINATION lib/games/sorvelt)
 install(TARGETS sorvelt-gtp RUNTIME DESTINATION "\${sorvelt_games_dir}")
+if(SORVELT_SEARCH_AI)
+    install(TARGETS sorvelt-review RUNTIME DESTINATION "\${sorvelt_games_dir}")
+endif()
 # install(TARGETS) cannot rename, so the front end is installed as a file,
 # and stripped as install(TARGETS) would strip it for the packages.
 install(PROGRAMS $<TARGET_FILE:sorvelt-tty> DESTINATION "\${sorvelt_games_dir}" RENAME sorvelt)

@@ -19,7 +19,9 @@ if(SORVELT_SEARCH_AI)
         "\nThe catalogue holds a random player and a search player at six levels,\n"
         "from a newcomer's opponent (Lv1) to alpha-beta search for about a second\n"
         "a move that plays the last 18 moves perfectly (Lv6). sorvelt-gtp offers\n"
-        "them to graphical boards that speak GTP.")
+        "them to graphical boards that speak GTP. sorvelt-review shows where a\n"
+        "game was won and lost: each move against the best, exact in the last 24\n"
+        "squares, the mistakes flagged and a graph of the evaluation.")
 else()
     string(APPEND CPACK_PACKAGE_DESCRIPTION
         "\nThe catalogue holds a random player alone; sorvelt-gtp offers it to\n"
