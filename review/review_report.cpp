@@ -106,6 +106,7 @@ std::string JsonPlyLine(const PlyVerdict& verdict, double threshold) {
     line += ",\"loss\":" + JsonNumber(verdict.loss, verdict.exact);
     line += std::string(",\"exact\":") + (verdict.exact ? "true" : "false");
     line += ",\"depth\":" + std::to_string(verdict.depth);
+    line += ",\"nodes\":" + std::to_string(verdict.nodes);
     const MoveFlag flag = FlagOf(verdict, threshold);
     line += std::string(",\"mistake\":") +
             (flag == MoveFlag::kNone ? "null" : "\"" + std::string(FlagWords(flag)) + "\"");

@@ -22,8 +22,8 @@ std::string TableLine(const PlyVerdict& verdict, double threshold);
 std::string SummaryLine(const ColourSummary& summary);
 
 // JSON Lines for scripts: one object a ply, values in discs from the
-// mover's view, a pass with "played": "pass"; then one per colour with
-// "summary".
+// mover's view, a pass with "played": "pass", and the nodes its search
+// took; then one per colour with "summary".
 std::string JsonPlyLine(const PlyVerdict& verdict, double threshold);
 std::string JsonSummaryLine(const ColourSummary& summary);
 

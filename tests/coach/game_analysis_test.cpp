@@ -1,0 +1,163 @@
+#include "coach/game_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "ai/search/endgame_solver.h"
+#include "ai/search/pattern_weights.h"
+
+namespace {
+
+// A game from the standard start by random moves, the passes in it, to its
+// end: the endings of random games pass often.
+GameRecord RandomGame(uint32_t seed) {
+    std::mt19937 rng(seed);
+    GameRecord game;
+    game.start = StartPosition();
+    Bitboard b = game.start.board;
+    for (;;) {
+        uint64_t moves = LegalMoves(b.player, b.opponent);
+        RecordMove move;
+        if (moves == 0) {
+            if (LegalMoves(b.opponent, b.player) == 0) {
+                return game;
+            }
+            game.moves.push_back(move);
+            b = Passed(b);
+            continue;
+        }
+        for (int pick = static_cast<int>(rng() % static_cast<uint32_t>(PopCount(moves)));
+             pick > 0; --pick) {
+            moves &= moves - 1;
+        }
+        move.square = FirstSquare(moves);
+        game.moves.push_back(move);
+        b = Play(b, move.square, Flips(move.square, b.player, b.opponent));
+    }
+}
+
+// The exact value of a position for its side to move, by a solver of its
+// own on one thread.
+int Solved(const Bitboard& b) {
+    if (LegalMoves(b.player, b.opponent) == 0) {
+        const Bitboard other = Passed(b);
+        return LegalMoves(other.player, other.opponent) == 0 ? FinalScore(b) : -Solved(other);
+    }
+    EndgameSolver solver(nullptr, Evaluator(BuiltinPatternWeights()));
+    return solver.Solve(b).score;
+}
+
+bool HasPass(const GameRecord& game) {
+    for (const RecordMove& move : game.moves) {
+        if (move.square == kPass) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class GameAnalysisTest : public ::testing::Test {
+  protected:
+    static AnalysisSettings Settings(int exactEmpties) {
+        AnalysisSettings settings;
+        settings.exactEmpties = exactEmpties;
+        settings.seconds = 0.02;
+        settings.threads = 3;
+        return settings;
+    }
+};
+
+// Move for move, the loss of every move of the exact stretch is the one two
+// solves of their own give: the position before it and the one after.
+TEST_F(GameAnalysisTest, ExactLossesAreTheSolversMoveForMove) {
+    int passes = 0;
+    for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        const GameRecord game = RandomGame(seed);
+        passes += HasPass(game) ? 1 : 0;
+        GameAnalyst analyst(Settings(12));
+        ASSERT_TRUE(analyst.Prepare());
+        const std::vector<PlyVerdict> verdicts = analyst.Analyse(game, nullptr);
+        ASSERT_EQ(verdicts.size(), game.moves.size());
+        const std::vector<PositionLine> positions = RecordPositions(game);
+        for (size_t ply = 0; ply < verdicts.size(); ++ply) {
+            const PlyVerdict& v = verdicts[ply];
+            const Bitboard& before = positions[ply].board;
+            EXPECT_EQ(v.ply, static_cast<int>(ply));
+            EXPECT_EQ(v.blackMoved, positions[ply].blackToMove);
+            EXPECT_EQ(v.played, game.moves[ply].square);
+            if (PopCount(Empties(before)) > 12) {
+                EXPECT_FALSE(v.exact) << ply;
+                continue;
+            }
+            ASSERT_TRUE(v.exact) << "seed " << seed << " ply " << ply;
+            const int best = Solved(before);
+            const int after = -Solved(positions[ply + 1].board);
+            EXPECT_EQ(v.bestValue, best) << "seed " << seed << " ply " << ply;
+            if (v.played == kPass) {
+                EXPECT_EQ(v.loss, 0);
+                continue;
+            }
+            EXPECT_EQ(v.value, after) << "seed " << seed << " ply " << ply;
+            EXPECT_EQ(v.loss, best - after) << "seed " << seed << " ply " << ply;
+            // The best move named is one that reaches the best value.
+            const Bitboard child = Play(before, v.best, Flips(v.best, before.player, before.opponent));
+            EXPECT_EQ(-Solved(child), best) << "seed " << seed << " ply " << ply;
+            if (v.loss == 0) {
+                EXPECT_EQ(v.best, v.played);
+            }
+        }
+    }
+    EXPECT_GT(passes, 0) << "no game of these seeds passes: the passes go unchecked";
+}
+
+// Above the exact stretch: the move played and the best at the same depth,
+// so that no loss is negative and the best is the move whenever it loses
+// nothing.
+TEST_F(GameAnalysisTest, SelectiveVerdictsScoreThePlayedAndTheBestTogether) {
+    const GameRecord game = RandomGame(11);
+    GameAnalyst analyst(Settings(0));
+    ASSERT_TRUE(analyst.Prepare());
+    int calls = 0;
+    const std::vector<PlyVerdict> verdicts =
+        analyst.Analyse(game, [&calls](int done, int total) {
+            ++calls;
+            EXPECT_EQ(done, calls);
+            EXPECT_GE(total, done);
+        });
+    EXPECT_EQ(calls, static_cast<int>(game.moves.size()));
+    int lost = 0;
+    for (const PlyVerdict& v : verdicts) {
+        if (v.played == kPass) {
+            EXPECT_EQ(v.loss, 0);
+            continue;
+        }
+        EXPECT_FALSE(v.exact);
+        EXPECT_GE(v.depth, 1);
+        EXPECT_GE(v.loss, 0);
+        EXPECT_DOUBLE_EQ(v.loss, v.bestValue - v.value);
+        if (v.loss == 0) {
+            EXPECT_EQ(v.best, v.played);
+        } else {
+            EXPECT_NE(v.best, v.played);
+            ++lost;
+        }
+    }
+    // Random moves lose something somewhere.
+    EXPECT_GT(lost, 0);
+}
+
+// The last move of a finished game is worth the final disc difference.
+TEST_F(GameAnalysisTest, TheLastMoveIsWorthTheFinalScore) {
+    const GameRecord game = RandomGame(7);
+    ASSERT_TRUE(RecordFinished(game));
+    GameAnalyst analyst(Settings(4));
+    ASSERT_TRUE(analyst.Prepare());
+    const std::vector<PlyVerdict> verdicts = analyst.Analyse(game, nullptr);
+    const std::vector<PositionLine> positions = RecordPositions(game);
+    const PlyVerdict& last = verdicts.back();
+    ASSERT_NE(last.played, kPass);
+    EXPECT_EQ(last.value, -FinalScore(positions.back().board));
+}
+
+}  // namespace
