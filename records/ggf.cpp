@@ -121,11 +121,12 @@ class GameReader {
 
     bool ReadProperties(size_t i, std::vector<Property>* properties) {
         for (;;) {
+            const size_t after = i;  // the last field, where its end is missing
             while (i < text_.size() && IsBlank(text_[i])) {
                 ++i;
             }
             if (i >= text_.size() || GameOpensAt(text_, i)) {
-                return Fail(i, "the game ends without ';)'");
+                return Fail(after, "the game ends without ';)'");
             }
             if (GameClosesAt(text_, i)) {
                 return true;
