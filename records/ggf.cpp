@@ -1,9 +1,10 @@
+#include "records/record_formats.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
 
-#include "records/record_formats.h"
 #include "records/record_play.h"
 #include "records/text_place.h"
 

@@ -74,10 +74,10 @@ bool ReadWthorGame(const std::string& bytes, int index, WthorGame* game, std::st
 // them); the record's fields are not read.
 std::string WriteWthor(const WthorHeader& header, const std::vector<WthorGame>& games);
 
-// The format of a record read whole: WTHOR when a header's board size
-// stands in the first 16 bytes and the size is that of its games or a byte
-// is one no text holds, GGF when it begins with "(;" after blanks, else a
-// transcript; game `index` of a file of several (a transcript holds one).
+// The format of a record read whole: WTHOR when its first 16 bytes read as
+// a header (the board size 0 or 8 there is a byte no text holds), GGF when
+// it begins with "(;" after blanks, else a transcript; game `index` of a
+// file of several (a transcript holds one).
 enum class RecordFormat { kTranscript, kGgf, kWthor };
 RecordFormat GuessRecordFormat(const std::string& bytes);
 bool ReadRecord(const std::string& bytes, int index, GameRecord* game, std::string* error);

@@ -1,27 +1,14 @@
 #include "records/record_formats.h"
 
-namespace {
+#include <utility>
 
-// A byte no text record holds: a control character other than the blanks.
-bool HoldsNonText(const std::string& bytes) {
-    for (char c : bytes) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if ((byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r' && byte != '\f' &&
-             byte != '\v') ||
-            byte == 0x7f) {
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
+// A header's board size, 0 or 8, is itself a byte no text holds (a NUL or
+// a backspace), so a file whose header reads is taken for WTHOR whatever
+// its size: one cut short or with bytes to spare is told so by the reader.
 RecordFormat GuessRecordFormat(const std::string& bytes) {
     WthorHeader header;
     std::string error;
-    if (ReadWthorHeader(bytes, &header, &error) &&
-        (bytes.size() - 16 == 68 * static_cast<uint64_t>(header.games) || HoldsNonText(bytes))) {
+    if (ReadWthorHeader(bytes, &header, &error)) {
         return RecordFormat::kWthor;
     }
     const size_t first = bytes.find_first_not_of(" \t\r\n\f\v");

@@ -1,6 +1,7 @@
+#include "records/record_formats.h"
+
 #include <utility>
 
-#include "records/record_formats.h"
 #include "records/record_play.h"
 
 namespace {
