@@ -41,8 +41,7 @@ const char* ReviewUsage() {
            "  table. --threads N searches on N threads (default: one a core).\n";
 }
 
-ToolRequest ParseReviewOptions(int argc, char** argv, ReviewOptions* options,
-                               std::string* error) {
+ToolRequest ParseReviewOptions(int argc, char** argv, ReviewOptions* options, std::string* error) {
     bool haveRecord = false;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
@@ -72,7 +71,8 @@ ToolRequest ParseReviewOptions(int argc, char** argv, ReviewOptions* options,
             }
             options->analysis.exactEmpties = static_cast<int>(n);
         } else if (std::strcmp(arg, "--seconds") == 0) {
-            if (value == nullptr || !ParseSeconds(value, kMostSeconds, &options->analysis.seconds)) {
+            if (value == nullptr ||
+                !ParseSeconds(value, kMostSeconds, &options->analysis.seconds)) {
                 *error =
                     "--seconds takes a number of seconds from 0.000001 (a microsecond, the "
                     "clock's step) to 3600 (an hour)";

@@ -18,7 +18,6 @@ struct ReviewOptions {
 
 const char* ReviewUsage();
 
-ToolRequest ParseReviewOptions(int argc, char** argv, ReviewOptions* options,
-                               std::string* error);
+ToolRequest ParseReviewOptions(int argc, char** argv, ReviewOptions* options, std::string* error);
 
 #endif

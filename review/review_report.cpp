@@ -89,8 +89,9 @@ std::string SummaryLine(const ColourSummary& summary) {
         line += " (" + std::to_string(summary.possibleMistakes) + " possible)";
     }
     if (summary.largest != nullptr) {
-        line += ", the largest " + ShownValue(summary.largestLoss, summary.largest->exact).substr(1) +
-                " at move " + std::to_string(summary.largest->ply + 1) + " (" +
+        line += ", the largest " +
+                ShownValue(summary.largestLoss, summary.largest->exact).substr(1) + " at move " +
+                std::to_string(summary.largest->ply + 1) + " (" +
                 MoveName(summary.largest->played) + ")";
     }
     return line;

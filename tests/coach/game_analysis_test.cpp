@@ -6,36 +6,9 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/pattern_weights.h"
+#include "tests/records/record_games.h"
 
 namespace {
-
-// A game from the standard start by random moves, the passes in it, to its
-// end: the endings of random games pass often.
-GameRecord RandomGame(uint32_t seed) {
-    std::mt19937 rng(seed);
-    GameRecord game;
-    game.start = StartPosition();
-    Bitboard b = game.start.board;
-    for (;;) {
-        uint64_t moves = LegalMoves(b.player, b.opponent);
-        RecordMove move;
-        if (moves == 0) {
-            if (LegalMoves(b.opponent, b.player) == 0) {
-                return game;
-            }
-            game.moves.push_back(move);
-            b = Passed(b);
-            continue;
-        }
-        for (int pick = static_cast<int>(rng() % static_cast<uint32_t>(PopCount(moves)));
-             pick > 0; --pick) {
-            moves &= moves - 1;
-        }
-        move.square = FirstSquare(moves);
-        game.moves.push_back(move);
-        b = Play(b, move.square, Flips(move.square, b.player, b.opponent));
-    }
-}
 
 // The exact value of a position for its side to move, by a solver of its
 // own on one thread.
@@ -59,10 +32,10 @@ bool HasPass(const GameRecord& game) {
 
 class GameAnalysisTest : public ::testing::Test {
   protected:
-    static AnalysisSettings Settings(int exactEmpties) {
+    static AnalysisSettings Settings(int exactEmpties, double seconds = 0.02) {
         AnalysisSettings settings;
         settings.exactEmpties = exactEmpties;
-        settings.seconds = 0.02;
+        settings.seconds = seconds;
         settings.threads = 3;
         return settings;
     }
@@ -75,7 +48,7 @@ TEST_F(GameAnalysisTest, ExactLossesAreTheSolversMoveForMove) {
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         const GameRecord game = RandomGame(seed);
         passes += HasPass(game) ? 1 : 0;
-        GameAnalyst analyst(Settings(12));
+        GameAnalyst analyst(Settings(12, 0.001));
         ASSERT_TRUE(analyst.Prepare());
         const std::vector<PlyVerdict> verdicts = analyst.Analyse(game, nullptr);
         ASSERT_EQ(verdicts.size(), game.moves.size());
@@ -101,7 +74,8 @@ TEST_F(GameAnalysisTest, ExactLossesAreTheSolversMoveForMove) {
             EXPECT_EQ(v.value, after) << "seed " << seed << " ply " << ply;
             EXPECT_EQ(v.loss, best - after) << "seed " << seed << " ply " << ply;
             // The best move named is one that reaches the best value.
-            const Bitboard child = Play(before, v.best, Flips(v.best, before.player, before.opponent));
+            const Bitboard child =
+                Play(before, v.best, Flips(v.best, before.player, before.opponent));
             EXPECT_EQ(-Solved(child), best) << "seed " << seed << " ply " << ply;
             if (v.loss == 0) {
                 EXPECT_EQ(v.best, v.played);
@@ -119,12 +93,11 @@ TEST_F(GameAnalysisTest, SelectiveVerdictsScoreThePlayedAndTheBestTogether) {
     GameAnalyst analyst(Settings(0));
     ASSERT_TRUE(analyst.Prepare());
     int calls = 0;
-    const std::vector<PlyVerdict> verdicts =
-        analyst.Analyse(game, [&calls](int done, int total) {
-            ++calls;
-            EXPECT_EQ(done, calls);
-            EXPECT_GE(total, done);
-        });
+    const std::vector<PlyVerdict> verdicts = analyst.Analyse(game, [&calls](int done, int total) {
+        ++calls;
+        EXPECT_EQ(done, calls);
+        EXPECT_GE(total, done);
+    });
     EXPECT_EQ(calls, static_cast<int>(game.moves.size()));
     int lost = 0;
     for (const PlyVerdict& v : verdicts) {
@@ -151,7 +124,7 @@ TEST_F(GameAnalysisTest, SelectiveVerdictsScoreThePlayedAndTheBestTogether) {
 TEST_F(GameAnalysisTest, TheLastMoveIsWorthTheFinalScore) {
     const GameRecord game = RandomGame(7);
     ASSERT_TRUE(RecordFinished(game));
-    GameAnalyst analyst(Settings(4));
+    GameAnalyst analyst(Settings(4, 0.001));
     ASSERT_TRUE(analyst.Prepare());
     const std::vector<PlyVerdict> verdicts = analyst.Analyse(game, nullptr);
     const std::vector<PositionLine> positions = RecordPositions(game);

@@ -88,8 +88,7 @@ TEST_F(ReviewProgram, JsonLinesHaveAnObjectAPlyAndASummaryAColour) {
         const std::string& line = lines[ply];
         EXPECT_EQ(line.rfind("{\"ply\":" + std::to_string(ply + 1) + ",", 0), 0u) << line;
         const bool black = positions[ply].blackToMove;
-        EXPECT_NE(line.find(black ? "\"side\":\"black\"" : "\"side\":\"white\""),
-                  std::string::npos)
+        EXPECT_NE(line.find(black ? "\"side\":\"black\"" : "\"side\":\"white\""), std::string::npos)
             << line;
         const int square = record_.moves[ply].square;
         EXPECT_NE(line.find("\"played\":\"" + SquareName(square) + "\""), std::string::npos)

@@ -29,7 +29,7 @@ TEST(ReviewReport, ValuesAreWholeWhenExactAndTenthsWhenEstimated) {
         bool exact;
         const char* shown;
     } cases[] = {
-        {6, true, "+6"},      {-12, true, "-12"},   {0, true, "0"},     {0.44, false, "+0.4"},
+        {6, true, "+6"},       {-12, true, "-12"},     {0, true, "0"},    {0.44, false, "+0.4"},
         {-0.04, false, "0.0"}, {-3.25, false, "-3.3"}, {64, true, "+64"},
     };
     for (const auto& c : cases) {
@@ -61,9 +61,9 @@ TEST(ReviewReport, AMoveIsFlaggedByItsLossAndHowSureItIs) {
 // Black: a loss of 6 (exact) and 2.5 (estimated); White: nothing lost and a pass.
 std::vector<PlyVerdict> SmallGame() {
     return {
-        Verdict(0, true, 37, 37, 0.5, 0.5, false),  Verdict(1, false, 29, 29, -0.5, -0.5, false),
-        Verdict(2, true, 18, 19, -2, 0.5, false),   Verdict(3, false, 44, 44, 2, 2, true),
-        Verdict(4, true, 9, 0, -8, -2, true),       Verdict(5, false, kPass, kPass, 8, 8, true),
+        Verdict(0, true, 37, 37, 0.5, 0.5, false), Verdict(1, false, 29, 29, -0.5, -0.5, false),
+        Verdict(2, true, 18, 19, -2, 0.5, false),  Verdict(3, false, 44, 44, 2, 2, true),
+        Verdict(4, true, 9, 0, -8, -2, true),      Verdict(5, false, kPass, kPass, 8, 8, true),
         Verdict(6, true, 63, 63, -8, -8, true),
     };
 }
@@ -90,7 +90,8 @@ TEST(ReviewReport, JsonLinesCarryEveryFieldAndAPassSaysSo) {
     const std::vector<PlyVerdict> game = SmallGame();
     EXPECT_EQ(JsonPlyLine(game[4], 2),
               "{\"ply\":5,\"side\":\"black\",\"played\":\"b2\",\"value\":-8,\"best\":\"a1\","
-              "\"best_value\":-2,\"loss\":6,\"exact\":true,\"depth\":20,\"nodes\":0,\"mistake\":\"mistake\"}");
+              "\"best_value\":-2,\"loss\":6,\"exact\":true,\"depth\":20,\"nodes\":0,\"mistake\":"
+              "\"mistake\"}");
     EXPECT_EQ(JsonPlyLine(game[2], 2),
               "{\"ply\":3,\"side\":\"black\",\"played\":\"c3\",\"value\":-2.00,\"best\":\"d3\","
               "\"best_value\":0.50,\"loss\":2.50,\"exact\":false,\"depth\":14,"
@@ -103,7 +104,8 @@ TEST(ReviewReport, JsonLinesCarryEveryFieldAndAPassSaysSo) {
 
 TEST(ReviewReport, TheTableNamesTheMoveTheBestAndTheFlag) {
     const std::vector<PlyVerdict> game = SmallGame();
-    EXPECT_EQ(TableLine(game[4], 2), "    5  black  b2         -8   a1       -2      6  exact    mistake");
+    EXPECT_EQ(TableLine(game[4], 2),
+              "    5  black  b2         -8   a1       -2      6  exact    mistake");
     EXPECT_EQ(TableLine(game[0], 2), "    1  black  f5       +0.5   f5     +0.5    0.0  depth 14");
     EXPECT_EQ(TableLine(game[5], 2), "    6  white  pass        +8");
 }
