@@ -7,7 +7,7 @@
 #include "review/evaluation_graph.h"
 
 // The evaluation of a game as lines for a terminal, without colour and without
-// trailing blanks. From the top: height / 2 rows for Black ahead, the zero
+// trailing blanks. From the top: height / 2 rows (at least one) for Black ahead, the zero
 // axis, height / 2 rows for White ahead, a frame with a + every 10 plies and
 // the numbers of those plies under it. Five columns on the left hold the
 // scale (+GraphScale on the top row, 0 on the axis, -GraphScale on the
