@@ -15,6 +15,8 @@
 #include "review/review_options.h"
 #include "review/review_report.h"
 #include "review/review_summary.h"
+#include "review/svg_graph.h"
+#include "review/terminal_graph.h"
 #include "tools/common/output_check.h"
 #include "tools/common/tool_platform.h"
 #include "tools/common/tool_status.h"

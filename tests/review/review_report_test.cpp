@@ -107,7 +107,7 @@ TEST(ReviewReport, TheTableNamesTheMoveTheBestAndTheFlag) {
     EXPECT_EQ(TableLine(game[4], 2),
               "    5  black  b2         -8   a1       -2      6  exact    mistake");
     EXPECT_EQ(TableLine(game[0], 2), "    1  black  f5       +0.5   f5     +0.5    0.0  depth 14");
-    EXPECT_EQ(TableLine(game[5], 2), "    6  white  pass        +8");
+    EXPECT_EQ(TableLine(game[5], 2), "    6  white  pass       +8");
 }
 
 }  // namespace
