@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/tty/front_end_fixture.h"
@@ -15,17 +15,26 @@
 
 namespace {
 
+// The number at `at` of the text, and past it.
+int NumberAt(const std::string& text, size_t* at) {
+    int number = 0;
+    for (; *at < text.size() && text[*at] >= '0' && text[*at] <= '9'; ++*at) {
+        number = 10 * number + (text[*at] - '0');
+    }
+    return number;
+}
+
 // The discs of each colour that the score line after each picture counts:
 // "● 4 / ○ 1" during the game, "● 13" and "○ 0" on two lines at its end.
 std::vector<std::pair<int, int>> Scores(const std::string& text) {
-    const std::regex score("● ([0-9]+)(?: / |\n)○ ([0-9]+)");
+    const std::string black = "\n● ";
+    const std::string white = "○ ";
     std::vector<std::pair<int, int>> scores;
     for (size_t at = text.find(kHeader); at != std::string::npos; at = text.find(kHeader, at + 1)) {
-        std::smatch found;
-        const std::string rest = text.substr(at);
-        if (std::regex_search(rest, found, score)) {
-            scores.emplace_back(std::stoi(found[1]), std::stoi(found[2]));
-        }
+        size_t number = text.find(black, at) + black.size();
+        const int blacks = NumberAt(text, &number);
+        number = text.find(white, number) + white.size();
+        scores.emplace_back(blacks, NumberAt(text, &number));
     }
     return scores;
 }
