@@ -3,22 +3,18 @@
 // short, the game's bytes as they are without it, and the failures.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <ostream>
-#include <sstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "tests/support/posix_launch.h"
-#include "tests/support/transcript.h"
 #include "tests/tty/front_end_fixture.h"
 #include "tests/tty/pty_terminal.h"
+#include "tests/tty/record_scripts.h"
 
 namespace {
 
@@ -26,98 +22,13 @@ const std::string kUsageLines =
     "sorvelt-tty: --record needs the name of a file\n"
     "usage: sorvelt-tty [--no-mark] [--record FILE]\n";
 
-class Scratch {
-  public:
-    Scratch() {
-        char pattern[] = "/tmp/sorvelt-record-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string Path(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// The moves of a game between two people from the lines typed after the
-// menu's: a square is played, u takes the last move back and r plays the
-// last one taken back again, as the game does. The scripts below type only
-// squares the game takes.
-std::string TypedTranscript(const std::string& input) {
-    std::vector<std::string> played;
-    std::vector<std::string> takenBack;
-    std::istringstream lines(input.substr(input.find('\n') + 1));
-    for (std::string line; std::getline(lines, line);) {
-        if (line == "u" && !played.empty()) {
-            takenBack.push_back(played.back());
-            played.pop_back();
-        } else if (line == "r" && !takenBack.empty()) {
-            played.push_back(takenBack.back());
-            takenBack.pop_back();
-        } else if (line.size() == 2 && line[0] >= 'a' && line[0] <= 'h' && line[1] >= '1' &&
-                   line[1] <= '8') {
-            played.push_back(line);
-            takenBack.clear();
-        }
-    }
-    std::string text;
-    for (const std::string& square : played) {
-        text += square;
-    }
-    return played.empty() ? "" : text + "\n";
-}
-
-struct ScriptCase {
-    const char* name;
-    std::string input;
-};
-
-std::ostream& operator<<(std::ostream& out, const ScriptCase& c) {
-    return out << c.name;
-}
-
-std::vector<ScriptCase> Scripts() {
-    return {
-        // Undos of one and two, redos, and a new move where a redo was
-        // waiting; the game ends, is reopened by an undo and ends again.
-        {"UndosAndRedos",
-         "3\nc4\nc3\nc2\nb4\nu\nu\nr\nb4\na5\nf4\ng4\nu\nu\nr\nr\nc5\nu\nr\nd6\n"
-         "u\nd6\nx\n"},
-        // Undone to the start, then another first move.
-        {"UndoneToTheStart", "3\nc4\nc3\nu\nu\nd3\n"},
-        // A refused redo, an undo, a redo and a pass; the input ends there.
-        {"APass",
-         LoadTranscript(std::string(SORVELT_TRANSCRIPTS) + "/forced_pass.txt").input + "\n"},
-        {"AWholeGame", FullGameInput()},
-    };
-}
-
-Launched RunFrontEnd(const std::vector<std::string>& args, const std::string& input) {
-    Launch launch;
-    launch.program = kFrontEnd;
-    launch.args = args;
-    launch.input = input;
-    launch.underValgrind = false;
-    return LaunchProgram(launch);
-}
-
 class RecordedThroughAPipe : public testing::TestWithParam<ScriptCase> {};
 
 // The output as the game wrote it, byte for byte, with or without the
 // options, and the file with the moves typed minus those undone.
 TEST_P(RecordedThroughAPipe, HoldsTheMovesOfTheGameAsItEnded) {
     const ScriptCase& c = GetParam();
-    const Launched unrecorded = RunFrontEnd({}, c.input);
+    const Launched unrecorded = RunPiped(kFrontEnd, {}, c.input);
     const Launched game = RunPiped(kGame, c.input);
     ASSERT_EQ(unrecorded.output, game.output);
     ASSERT_EQ(unrecorded.status, game.status);
@@ -131,7 +42,7 @@ TEST_P(RecordedThroughAPipe, HoldsTheMovesOfTheGameAsItEnded) {
           std::vector<std::string>{"--record=" + file, "--no-mark"}}) {
         const std::string name = testing::PrintToString(args);
         std::ofstream(file) << "what an earlier game left\n";
-        const Launched run = RunFrontEnd(args, c.input);
+        const Launched run = RunPiped(kFrontEnd, args, c.input);
         EXPECT_EQ(run.status, game.status) << name;
         EXPECT_EQ(run.output, game.output) << name;
         EXPECT_EQ(run.errors, "") << name;
@@ -181,7 +92,7 @@ TEST(FrontEndRecord, AnEmptyGameLeavesAnEmptyFile) {
     const std::string file = scratch.Path("game.txt");
     for (const std::string input : {"", "3\n", "3\nc4\nu\n"}) {
         std::ofstream(file) << "what an earlier game left\n";
-        const Launched run = RunFrontEnd({"--record", file}, input);
+        const Launched run = RunPiped(kFrontEnd, {"--record", file}, input);
         EXPECT_EQ(run.status, RunPiped(kGame, input).status) << input;
         EXPECT_EQ(run.errors, "") << input;
         EXPECT_EQ(Contents(file), "") << input;
@@ -230,7 +141,7 @@ TEST(FrontEndRecord, ACommandLineOrFileItCannotUseEndsItBeforeTheGame) {
     };
     for (const Case& c : cases) {
         const std::string name = testing::PrintToString(c.args);
-        const Launched run = RunFrontEnd(c.args, "3\nc4\n");
+        const Launched run = RunPiped(kFrontEnd, c.args, "3\nc4\n");
         EXPECT_EQ(run.status, c.status) << name;
         EXPECT_EQ(run.output, "") << name;
         EXPECT_EQ(run.errors, c.errors) << name;
@@ -262,7 +173,7 @@ TEST(FrontEndRecord, WithoutAGameMakesNoFile) {
 TEST(FrontEndRecord, AFileThatCannotBeWrittenIsSaidOnceAndTheGameGoesOn) {
     const std::string input = Scripts()[0].input;
     const Launched game = RunPiped(kGame, input);
-    const Launched run = RunFrontEnd({"--record", "/dev/full"}, input);
+    const Launched run = RunPiped(kFrontEnd, {"--record", "/dev/full"}, input);
     EXPECT_EQ(run.status, game.status);
     EXPECT_EQ(run.output, game.output);
     EXPECT_EQ(run.errors, std::string("sorvelt-tty: cannot write the transcript /dev/full: ") +

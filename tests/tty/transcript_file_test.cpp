@@ -6,35 +6,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
+#include "tests/tty/front_end_fixture.h"
+
 namespace {
-
-class Scratch {
-  public:
-    Scratch() {
-        char pattern[] = "/tmp/sorvelt-transcript-XXXXXX";
-        if (mkdtemp(pattern) != nullptr) {
-            path_ = pattern;
-        }
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string Path(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string Contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST(TranscriptFile, HoldsTheLastTextWrittenWhetherLongerOrShorter) {
     Scratch scratch;
