@@ -76,10 +76,11 @@ int RunGameConverted(const char* game, char* const argv[], const Conversion& con
 
     const int err = StartError(startError.read());
     startError.CloseRead();
-    OutputPump pump({output.HandOverRead(), STDOUT_FILENO, conversion.output,
-                     conversion.width == AmbiguousWidth::kNarrow, conversion.mark},
-                    {errors.HandOverRead(), STDERR_FILENO, conversion.errors, false, nullptr},
-                    keys.HandOverWrite(), keyboard != nullptr ? keyboard->filter : nullptr);
+    OutputPump pump(
+        {output.HandOverRead(), STDOUT_FILENO, conversion.output,
+         conversion.width == AmbiguousWidth::kNarrow, conversion.mark, conversion.record},
+        {errors.HandOverRead(), STDERR_FILENO, conversion.errors, false, nullptr, nullptr},
+        keys.HandOverWrite(), keyboard != nullptr ? keyboard->filter : nullptr);
     int status = 0;
     if (err != 0) {
         pump.End();

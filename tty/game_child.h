@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tty/cp932_decoder.h"
+#include "tty/game_recorder.h"
 #include "tty/move_mark.h"
 #include "tty/report_filter.h"
 #include "tty/width_probe.h"
@@ -22,7 +23,8 @@ struct Conversion {
     Cp932Decoder* output = nullptr;  // null: the game's bytes unchanged
     Cp932Decoder* errors = nullptr;  // null: the game writes to our standard error itself
     AmbiguousWidth width = AmbiguousWidth::kNarrow;
-    MoveMark* mark = nullptr;  // on the output; null: no mark
+    MoveMark* mark = nullptr;        // on the output; null: no mark
+    GameRecorder* record = nullptr;  // the output's transcript; null: none
 };
 
 // Runs the game with its standard output (and error) through a pipe, writing

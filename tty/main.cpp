@@ -1,7 +1,8 @@
 // sorvelt-tty: the game on a UTF-8 terminal. Runs the game it finds (FindGame),
 // converting its code page 932 output as it arrives, padding ● and ○ where
 // the terminal draws them narrow and showing the disc just placed in reverse
-// video; the exit status is the game's.
+// video, and with --record keeps the game's transcript in a file; the exit
+// status is the game's.
 #include <langinfo.h>
 #include <unistd.h>
 
@@ -11,20 +12,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tty/complaint.h"
 #include "tty/cp932_decoder.h"
 #include "tty/exit_codes.h"
+#include "tty/front_end_options.h"
 #include "tty/game_child.h"
 #include "tty/game_program.h"
+#include "tty/game_recorder.h"
 #include "tty/move_mark.h"
+#include "tty/transcript_file.h"
 #include "tty/width_probe.h"
 
 namespace {
 
 constexpr int kProbeTimeoutMs = 300;
-constexpr char kNoMark[] = "--no-mark";
 
 // The character sets in which the game's own bytes are readable, as the C
 // library names them.
@@ -68,19 +73,23 @@ bool WantsErrorsConverted() {
     return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
-// The game's output unchanged, its standard error converted.
-int RunGameErrorsConverted(const char* game, char* const argv[]) {
-    if (const int failed = CheckGameRunnable(game); failed != 0) {
-        return failed;
-    }
+int CannotConvert() {
+    std::fprintf(stderr, "sorvelt-tty: the C library cannot convert code page 932: %s\n",
+                 std::strerror(errno));
+    return kFrontEndFailed;
+}
+
+// The game's output unchanged, read on its way for the transcript when there
+// is one; its standard error converted when errorsConverted.
+int RunGameUnchanged(const char* game, char* const argv[], bool errorsConverted,
+                     GameRecorder* record) {
     Cp932Decoder errorsDecoder;
     if (!errorsDecoder.IsOpen()) {
-        std::fprintf(stderr, "sorvelt-tty: the C library cannot convert code page 932: %s\n",
-                     std::strerror(errno));
-        return kFrontEndFailed;
+        return CannotConvert();
     }
     Conversion conversion;
-    conversion.errors = &errorsDecoder;
+    conversion.errors = errorsConverted ? &errorsDecoder : nullptr;
+    conversion.record = record;
     return RunGameConverted(game, argv, conversion, nullptr);
 }
 
@@ -95,39 +104,52 @@ bool CanAnswer() {
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN), std::signal(SIGXFSZ, SIG_IGN);  // failed writes, reported
     EndOnAllocationFailure();
+    FrontEndOptions options;
+    std::string problem;
+    if (!ReadFrontEndOptions(argc, argv, &options, &problem)) {
+        std::fprintf(stderr, "sorvelt-tty: %s\n%s\n", problem.c_str(), kUsage);
+        return kUsageError;
+    }
     std::string game = FindGame(argc > 0 ? argv[0] : nullptr);
     if (game.empty()) {
         std::fprintf(stderr, "sorvelt-tty: cannot find the folder of this program\n");
         return kFrontEndFailed;
     }
-    // --no-mark is the front end's own; the game gets the other arguments.
-    bool mark = true;
+    // The game gets the arguments that are not the front end's.
     std::vector<char*> gameArgv = {&game[0]};
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kNoMark) == 0) {
-            mark = false;
-        } else {
-            gameArgv.push_back(argv[i]);
-        }
-    }
+    gameArgv.insert(gameArgv.end(), options.forGame.begin(), options.forGame.end());
     gameArgv.push_back(nullptr);
 
-    if (!WantsConversion()) {
-        if (WantsErrorsConverted()) {
-            return RunGameErrorsConverted(game.c_str(), gameArgv.data());
-        }
+    const bool recording = !options.record.empty();
+    const bool converting = WantsConversion();
+    const bool errorsConverted = !converting && WantsErrorsConverted();
+    if (!converting && !recording && !errorsConverted) {
         return ExecGame(game.c_str(), gameArgv.data());
     }
-    // Found out before the probe touches the terminal.
+    // Found out before the file is made and the probe touches the terminal.
     if (const int failed = CheckGameRunnable(game.c_str()); failed != 0) {
         return failed;
+    }
+    TranscriptFile transcript;
+    std::optional<GameRecorder> recorder;
+    if (recording) {
+        if (const int err = transcript.Create(options.record); err != 0) {
+            Complain("cannot create the transcript", options.record.c_str(), err);
+            return kCannotRecord;
+        }
+        recorder.emplace(&transcript);
+        if (!recorder->IsOpen()) {
+            return CannotConvert();
+        }
+    }
+    GameRecorder* record = recorder ? &*recorder : nullptr;
+    if (!converting) {
+        return RunGameUnchanged(game.c_str(), gameArgv.data(), errorsConverted, record);
     }
     Cp932Decoder decoder;
     Cp932Decoder errorsDecoder;
     if (!decoder.IsOpen() || !errorsDecoder.IsOpen()) {
-        std::fprintf(stderr, "sorvelt-tty: the C library cannot convert code page 932: %s\n",
-                     std::strerror(errno));
-        return kFrontEndFailed;
+        return CannotConvert();
     }
     ReportFilter filter;
     Keyboard keyboard;
@@ -142,9 +164,10 @@ int main(int argc, char** argv) {
     conversion.output = &decoder;
     conversion.errors = isatty(STDERR_FILENO) != 0 ? &errorsDecoder : nullptr;
     conversion.width = probe.width;
+    conversion.record = record;
     // A dumb terminal may show the escapes instead of obeying them.
     MoveMark moveMark;
-    if (mark && canAnswer) {
+    if (options.mark && canAnswer) {
         conversion.mark = &moveMark;
     }
     // The keys pass through the front end when they come from the terminal,

@@ -1,17 +1,13 @@
 #include "tty/move_mark.h"
 
+#include "tty/board_picture.h"
+
 namespace {
 
-constexpr std::string_view kHeader = "　ＡＢＣＤＥＦＧＨ";
 constexpr std::string_view kRedoDone = "一手Redoしました";
-constexpr std::string_view kRowLabels[8] = {"１", "２", "３", "４", "５", "６", "７", "８"};
-constexpr std::string_view kBlackDisc = "●";
-constexpr std::string_view kWhiteDisc = "○";
-constexpr std::string_view kPlayable = "＋";
-constexpr std::string_view kVacant = "　";
 
-constexpr size_t kLongestLine = kHeader.size() > kRedoDone.size() ? kHeader.size()
-                                                                  : kRedoDone.size();
+constexpr size_t kLongestLine = kBoardHeader.size() > kRedoDone.size() ? kBoardHeader.size()
+                                                                       : kRedoDone.size();
 
 size_t CharacterLength(unsigned char lead) {
     return lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
@@ -147,7 +143,7 @@ void MoveMark::Line(std::string_view c) {
         return;
     }
     const bool whole = !lineTooLong_;
-    if (whole && row_ < 0 && line_ == kHeader) {
+    if (whole && row_ < 0 && line_ == kBoardHeader) {
         ++boards_;
         row_ = 0;
         column_ = -1;

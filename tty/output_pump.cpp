@@ -80,6 +80,10 @@ bool OutputPump::Forward(Flow* flow) {
     if (n < 0 && errno == EINTR) {
         return true;
     }
+    // Before the bytes reach the screen, so that the file is never behind it.
+    if (flow->record != nullptr && n > 0) {
+        flow->record->Take(bytes_, static_cast<size_t>(n));
+    }
     if (flow->decoder == nullptr) {
         // Passed on as the game wrote it.
         if (n <= 0) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tty/cp932_decoder.h"
+#include "tty/game_recorder.h"
 #include "tty/move_mark.h"
 #include "tty/report_filter.h"
 
@@ -15,7 +16,8 @@ struct Flow {
     int to;
     Cp932Decoder* decoder;
     bool pad;
-    MoveMark* mark;  // null: the converted text as it is
+    MoveMark* mark;        // null: the converted text as it is
+    GameRecorder* record;  // reads the bytes before they are passed on; may be null
 };
 
 // Copies the game's output (and its errors) to ours, converted, and with a

@@ -44,8 +44,14 @@ std::vector<std::string> Lines(const std::string& text) {
 }  // namespace
 
 Launched RunPiped(const std::string& program, const std::string& input) {
+    return RunPiped(program, {}, input);
+}
+
+Launched RunPiped(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& input) {
     Launch launch;
     launch.program = program;
+    launch.args = args;
     launch.input = input;
     launch.underValgrind = false;
     return LaunchProgram(launch);

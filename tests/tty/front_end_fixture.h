@@ -1,6 +1,6 @@
 // What the front end's tests share: the programs, the terminal's quiet
-// modes, what a terminal shows for the game's bytes, and a folder where the
-// test chooses the game.
+// modes, what a terminal shows for the game's bytes, a folder where the
+// test chooses the game and one for the files it makes.
 #ifndef SORVELT_TESTS_TTY_FRONT_END_FIXTURE_H
 #define SORVELT_TESTS_TTY_FRONT_END_FIXTURE_H
 
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -40,6 +41,8 @@ inline std::ostream& operator<<(std::ostream& out, const AnswerCase& c) {
 
 // A run with the bytes as standard input and no terminal anywhere.
 Launched RunPiped(const std::string& program, const std::string& input);
+Launched RunPiped(const std::string& program, const std::vector<std::string>& args,
+                  const std::string& input);
 
 // The terminal's usual modes without echo, so that the screen holds only
 // what the programs write.
@@ -108,5 +111,30 @@ class Folder {
   private:
     std::filesystem::path path_;
 };
+
+// An empty folder of its own, gone with everything in it at the end.
+class Scratch {
+  public:
+    Scratch() {
+        char pattern[] = "/tmp/sorvelt-scratch-XXXXXX";
+        if (mkdtemp(pattern) != nullptr) {
+            path_ = pattern;
+        }
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string Path(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The bytes of the file; none when there is no file.
+inline std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 #endif
