@@ -72,7 +72,10 @@ PlyVerdict GameAnalyst::JudgeSelectively(const Bitboard& b, int played) {
     team.SetSelective(kStrongestSelective);
     team.Watch(played);
     const auto micros = static_cast<int64_t>(settings_.seconds * 1e6);
-    const SearchResult result = team.Run(b, 60, SearchClock(micros > 1 ? micros : 1));
+    const SearchResult last = team.Run(b, 60, SearchClock(micros > 1 ? micros : 1));
+    // An iteration cut short may have searched the move played and not yet
+    // the best: the deepest completed one has weighed them all.
+    const SearchResult& result = team.LastCompleted().depth > 0 ? team.LastCompleted() : last;
     PlyVerdict verdict;
     verdict.played = played;
     verdict.value = Discs(result.watchedScore);

@@ -51,6 +51,10 @@ std::string ShownValue(double discs, bool exact) {
     return Printed(exact ? "%+.0f" : "%+.1f", shown);
 }
 
+std::string ShownLoss(double discs, bool exact) {
+    return exact ? Printed("%.0f", discs) : Printed("%.1f", std::round(discs * 10) / 10);
+}
+
 std::string TableHeading() {
     return " move  side   played  value   best  value   loss  search";
 }
@@ -65,8 +69,7 @@ std::string TableLine(const PlyVerdict& verdict, double threshold) {
                       ShownValue(verdict.value, verdict.exact).c_str());
         return line;
     }
-    const std::string loss = verdict.exact ? Printed("%.0f", verdict.loss)
-                                           : Printed("%.1f", std::round(verdict.loss * 10) / 10);
+    const std::string loss = ShownLoss(verdict.loss, verdict.exact);
     std::snprintf(line, sizeof line, "%5d  %-5s  %-6s  %5s   %-4s  %5s  %5s  %-8s %s",
                   verdict.ply + 1, SideName(verdict.blackMoved), MoveName(verdict.played).c_str(),
                   ShownValue(verdict.value, verdict.exact).c_str(), MoveName(verdict.best).c_str(),
@@ -88,9 +91,11 @@ std::string SummaryLine(const ColourSummary& summary) {
     if (summary.possibleMistakes > 0) {
         line += " (" + std::to_string(summary.possibleMistakes) + " possible)";
     }
-    if (summary.largest != nullptr) {
-        line += ", the largest " +
-                ShownValue(summary.largestLoss, summary.largest->exact).substr(1) + " at move " +
+    const std::string largest =
+        summary.largest != nullptr ? ShownLoss(summary.largestLoss, summary.largest->exact) : "0";
+    // A loss too small to show is none worth naming.
+    if (largest != "0" && largest != "0.0") {
+        line += ", the largest " + largest + " at move " +
                 std::to_string(summary.largest->ply + 1) + " (" +
                 MoveName(summary.largest->played) + ")";
     }

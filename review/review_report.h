@@ -10,6 +10,8 @@
 // A value in discs as the review shows it: whole discs when exact ("+6",
 // "0", "-12"), tenths when estimated ("+0.4").
 std::string ShownValue(double discs, bool exact);
+// A loss, which is never negative, without a sign: "6", "2.4".
+std::string ShownLoss(double discs, bool exact);
 
 // The table's heading, and one line a ply: its number, the side, the move
 // played and its value, the best move and its value, the loss, the search

@@ -65,6 +65,7 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
     clock_ = &clock;
     aborted_ = false;
     completed_ = 0;
+    lastCompleted_ = SearchResult();
     SearchResult result;
     const uint64_t moves = LegalMoves(b.player, b.opponent);
     if (moves == 0) {
@@ -88,6 +89,7 @@ SearchResult MidgameSearch::Run(const Bitboard& b, int maxDepth, const SearchClo
         }
         if (!aborted_) {
             completed_ = depth;
+            lastCompleted_ = result;
         }
         if (aborted_ || depth >= empties || NoTimeForAnotherIteration(clock)) {
             break;
@@ -115,6 +117,7 @@ void MidgameSearch::RunShared(const Bitboard& b, int last, const SearchClock& cl
         }
         if (!aborted_) {
             completed_ = depth;
+            lastCompleted_ = *result;
             shared_->Report(*result, depth >= last);
         } else if (!overtaken_) {
             return;

@@ -52,6 +52,11 @@ class MidgameSearch {
     uint64_t Nodes() const { return nodes_; }
     // The deepest iteration the last Run completed; 0 when none did.
     int Completed() const { return completed_; }
+    // That iteration's result, where the move, its score and the watched
+    // move's were all found at one depth (depth 0 when none completed). A
+    // Run's own result may come from a later iteration cut short, which has
+    // searched only some of the moves.
+    const SearchResult& LastCompleted() const { return lastCompleted_; }
 
     void SetSelective(const SelectiveSettings& selective) { selective_ = selective; }
 
@@ -109,6 +114,7 @@ class MidgameSearch {
     uint64_t nodes_ = 0;
     uint64_t nodeLimit_ = 0;
     int completed_ = 0;
+    SearchResult lastCompleted_;
     bool aborted_ = false;
     SharedSearch* shared_ = nullptr;
     int helper_ = 0;

@@ -113,6 +113,7 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
         const SearchResult result = master.Run(b, maxDepth, clock);
         nodes_ = master.Nodes();
         completed_ = master.Completed();
+        lastCompleted_ = master.LastCompleted();
         return result;
     }
     board_ = b;
@@ -134,6 +135,7 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
     nodes_ = master.Nodes() + helperNodes_.load();
     const SearchResult deepest = shared_.Deepest();
     completed_ = deepest.depth;
+    lastCompleted_ = deepest;
     // A completed iteration beats one cut short at the same depth.
     if (deepest.depth > 0 && deepest.depth >= result.depth) {
         result = deepest;

@@ -118,8 +118,10 @@ class SearchTeam {
     void LimitNodes(uint64_t nodes) { nodeLimit_ = nodes; }
     // The nodes of the last search, all threads together.
     uint64_t Nodes() const { return nodes_; }
-    // The deepest iteration any thread completed in the last search.
+    // The deepest iteration any thread completed in the last search, and its
+    // result (MidgameSearch::LastCompleted).
     int Completed() const { return completed_; }
+    const SearchResult& LastCompleted() const { return lastCompleted_; }
 
   private:
     static void Help(void* team, int helper);
@@ -138,6 +140,7 @@ class SearchTeam {
     std::atomic<uint64_t> helperNodes_{0};
     uint64_t nodes_ = 0;
     int completed_ = 0;
+    SearchResult lastCompleted_;
 };
 
 #endif

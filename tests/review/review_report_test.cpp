@@ -84,6 +84,15 @@ TEST(ReviewReport, TheSummaryCountsEachColoursMovesLossesAndMistakes) {
     EXPECT_EQ(white.moves, 2);  // the pass is no move
     EXPECT_EQ(white.largest, nullptr);
     EXPECT_EQ(SummaryLine(white), "White  2 moves, lost 0.0 discs in all, 0 mistakes");
+    // A loss that shows as none is not named as the largest.
+    std::vector<PlyVerdict> slight = {Verdict(0, true, 37, 19, 0.5, 0.52, false)};
+    EXPECT_EQ(SummaryLine(Summarise(slight, true, 2)),
+              "Black  1 move, lost 0.0 discs in all, 0 mistakes");
+    slight[0].bestValue = 2.96;
+    slight[0].loss = 2.46;
+    EXPECT_EQ(SummaryLine(Summarise(slight, true, 2)),
+              "Black  1 move, lost 2.5 discs in all, 1 mistake (1 possible), the largest 2.5 at "
+              "move 1 (f5)");
 }
 
 TEST(ReviewReport, JsonLinesCarryEveryFieldAndAPassSaysSo) {
