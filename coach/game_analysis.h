@@ -1,13 +1,13 @@
 #ifndef SORVELT_COACH_GAME_ANALYSIS_H
 #define SORVELT_COACH_GAME_ANALYSIS_H
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "ai/search/bitboard.h"
-#include "ai/search/thread_pool.h"
-#include "ai/search/transposition_table.h"
+#include "coach/search_tools.h"
 #include "records/game_record.h"
 
 // How a game is judged: exactly from `exactEmpties` empty squares down, by
@@ -15,7 +15,9 @@
 struct AnalysisSettings {
     int exactEmpties = 24;
     double seconds = 0.5;
-    int threads = 0;  // 0: every processor this process may use
+    // Once set (by another thread), the analysis ends at once: the
+    // positions not judged yet are left out.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // One ply as the analysis judged it. Values are in discs from the view of
@@ -46,17 +48,24 @@ struct PlyVerdict {
 // played are scored at the same depth and the loss is never negative.
 class GameAnalyst {
   public:
-    explicit GameAnalyst(const AnalysisSettings& settings) : settings_(settings) {}
-
-    // Starts the threads and makes the tables; false when out of memory.
-    bool Prepare();
+    // The tools must be prepared.
+    GameAnalyst(const AnalysisSettings& settings, SearchTools* tools)
+        : settings_(settings), tools_(tools) {}
 
     // Called after each ply judged: how many are done of how many.
     using Progress = std::function<void(int done, int total)>;
+    // Called for each position of the game as its value is known, from the
+    // last (the record's moves all made) back to the start (0): the value
+    // in discs for the side to move there, and whether it is exact.
+    using PositionValue = std::function<void(int movesMade, double value, bool exact)>;
 
     // The verdict of every ply of the game, in the record's order. The
-    // record must be one that a reader accepted.
-    std::vector<PlyVerdict> Analyse(const GameRecord& game, const Progress& progress);
+    // record must be one that a reader accepted. When stopped, the plies
+    // not judged are left out: the result then holds the last ones only,
+    // still in order, and Stopped() says so.
+    std::vector<PlyVerdict> Analyse(const GameRecord& game, const Progress& progress,
+                                    const PositionValue& position = nullptr);
+    bool Stopped() const;
 
   private:
     PlyVerdict JudgeExactly(const Bitboard& b, int played, double after);
@@ -64,9 +73,7 @@ class GameAnalyst {
     double SolvedValue(const Bitboard& b);
 
     AnalysisSettings settings_;
-    ThreadPool pool_;
-    TranspositionTable midgameTable_;
-    TranspositionTable endgameTable_;
+    SearchTools* tools_;
 };
 
 #endif

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "ai/search/pattern_weights.h"
 #include "coach/game_analysis.h"
 #include "records/record_formats.h"
 #include "review/evaluation_graph.h"
@@ -96,12 +95,12 @@ int main(int argc, char** argv) {
         failed != kToolDone) {
         return failed;
     }
-    GameAnalyst analyst(options.analysis);
-    if (!analyst.Prepare()) {
+    SearchTools tools;
+    if (!tools.Prepare(options.threads)) {
         std::fprintf(stderr, "%s: no memory for the search's tables\n", kTool);
         return kToolUsage;
     }
-    BuiltinPatternWeights();
+    GameAnalyst analyst(options.analysis, &tools);
     const bool progress = IsTerminal(stderr);
     const std::vector<PlyVerdict> verdicts =
         analyst.Analyse(game, progress ? GameAnalyst::Progress(ShowProgress) : nullptr);

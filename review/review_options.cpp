@@ -88,7 +88,7 @@ ToolRequest ParseReviewOptions(int argc, char** argv, ReviewOptions* options, st
                 *error = "--threads takes a whole number from 1 to " + std::to_string(kMaxThreads);
                 return ToolRequest::kRefused;
             }
-            options->analysis.threads = static_cast<int>(n);
+            options->threads = static_cast<int>(n);
         } else if (std::strcmp(arg, "--svg") == 0) {
             if (value == nullptr || value[0] == '\0') {
                 *error = "--svg takes the name of the file to write";

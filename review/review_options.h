@@ -10,6 +10,7 @@ struct ReviewOptions {
     std::string record;  // a path, or "-" for standard input
     int game = 1;        // of a file of several
     AnalysisSettings analysis;
+    int threads = 0;     // 0: one a processor
     double mistake = 2;  // the loss in discs that flags a move
     std::string svg;     // empty: no SVG
     bool ascii = false;

@@ -40,8 +40,9 @@ void Order(const Bitboard& b, int depth, const Evaluator& evaluate, MovePicker* 
 }  // namespace
 
 bool NoTimeForAnotherIteration(const SearchClock& clock) {
-    return clock.IsLimited() &&
-           clock.ElapsedMicros() * 100 > clock.BudgetMicros() * kNextIterationPercent;
+    return clock.Stopped() ||
+           (clock.IsLimited() &&
+            clock.ElapsedMicros() * 100 > clock.BudgetMicros() * kNextIterationPercent);
 }
 
 // Counts the node; the team's stop, and another thread's completing the

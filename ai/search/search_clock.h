@@ -1,6 +1,7 @@
 #ifndef SORVELT_AI_SEARCH_SEARCH_CLOCK_H
 #define SORVELT_AI_SEARCH_SEARCH_CLOCK_H
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 
@@ -10,19 +11,25 @@ class SearchClock {
   public:
     using Clock = std::chrono::steady_clock;
 
-    explicit SearchClock(int64_t budgetMicros = 0)
-        : start_(Clock::now()), budgetMicros_(budgetMicros) {}
+    // `stop`, when given, ends the time at once once it is set, from any
+    // thread (an engine's reader of commands): a search without a budget
+    // stops then too.
+    explicit SearchClock(int64_t budgetMicros = 0, const std::atomic<bool>* stop = nullptr)
+        : start_(Clock::now()), budgetMicros_(budgetMicros), stop_(stop) {}
 
     bool IsLimited() const { return budgetMicros_ > 0; }
     int64_t BudgetMicros() const { return budgetMicros_; }
+    const std::atomic<bool>* Stop() const { return stop_; }
     int64_t ElapsedMicros() const {
         return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count();
     }
-    bool Expired() const { return IsLimited() && ElapsedMicros() >= budgetMicros_; }
+    bool Stopped() const { return stop_ != nullptr && stop_->load(std::memory_order_relaxed); }
+    bool Expired() const { return Stopped() || (IsLimited() && ElapsedMicros() >= budgetMicros_); }
 
   private:
     Clock::time_point start_;
     int64_t budgetMicros_;
+    const std::atomic<bool>* stop_;
 };
 
 // Nodes between two looks at the clock: the solver's deep nodes each carry a

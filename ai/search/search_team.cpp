@@ -121,9 +121,9 @@ SearchResult SearchTeam::Run(const Bitboard& b, int maxDepth, const SearchClock&
     if (clock.IsLimited()) {
         const int64_t left = clock.BudgetMicros() - clock.BudgetMicros() / kHelpersEarlierShare -
                              clock.ElapsedMicros();
-        helperClock_ = SearchClock(left > 1 ? left : 1);
+        helperClock_ = SearchClock(left > 1 ? left : 1, clock.Stop());
     } else {
-        helperClock_ = SearchClock();
+        helperClock_ = SearchClock(0, clock.Stop());
     }
     shared_.Reset(pool_->Helpers() + 1);
     helperNodes_.store(0);

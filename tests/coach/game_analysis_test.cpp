@@ -32,11 +32,13 @@ bool HasPass(const GameRecord& game) {
 
 class GameAnalysisTest : public ::testing::Test {
   protected:
+    void SetUp() override { ASSERT_TRUE(tools_.Prepare(3)); }
+    SearchTools tools_;
+
     static AnalysisSettings Settings(int exactEmpties, double seconds = 0.02) {
         AnalysisSettings settings;
         settings.exactEmpties = exactEmpties;
         settings.seconds = seconds;
-        settings.threads = 3;
         return settings;
     }
 };
@@ -48,8 +50,7 @@ TEST_F(GameAnalysisTest, ExactLossesAreTheSolversMoveForMove) {
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         const GameRecord game = RandomGame(seed);
         passes += HasPass(game) ? 1 : 0;
-        GameAnalyst analyst(Settings(12, 0.001));
-        ASSERT_TRUE(analyst.Prepare());
+        GameAnalyst analyst(Settings(12, 0.001), &tools_);
         const std::vector<PlyVerdict> verdicts = analyst.Analyse(game, nullptr);
         ASSERT_EQ(verdicts.size(), game.moves.size());
         const std::vector<PositionLine> positions = RecordPositions(game);
@@ -90,8 +91,7 @@ TEST_F(GameAnalysisTest, ExactLossesAreTheSolversMoveForMove) {
 // nothing.
 TEST_F(GameAnalysisTest, SelectiveVerdictsScoreThePlayedAndTheBestTogether) {
     const GameRecord game = RandomGame(11);
-    GameAnalyst analyst(Settings(0));
-    ASSERT_TRUE(analyst.Prepare());
+    GameAnalyst analyst(Settings(0), &tools_);
     int calls = 0;
     const std::vector<PlyVerdict> verdicts = analyst.Analyse(game, [&calls](int done, int total) {
         ++calls;
@@ -124,8 +124,7 @@ TEST_F(GameAnalysisTest, SelectiveVerdictsScoreThePlayedAndTheBestTogether) {
 TEST_F(GameAnalysisTest, TheLastMoveIsWorthTheFinalScore) {
     const GameRecord game = RandomGame(7);
     ASSERT_TRUE(RecordFinished(game));
-    GameAnalyst analyst(Settings(4, 0.001));
-    ASSERT_TRUE(analyst.Prepare());
+    GameAnalyst analyst(Settings(4, 0.001), &tools_);
     const std::vector<PlyVerdict> verdicts = analyst.Analyse(game, nullptr);
     const std::vector<PositionLine> positions = RecordPositions(game);
     const PlyVerdict& last = verdicts.back();

@@ -1,0 +1,27 @@
+#ifndef SORVELT_COACH_SEARCH_TOOLS_H
+#define SORVELT_COACH_SEARCH_TOOLS_H
+
+#include "ai/search/thread_pool.h"
+#include "ai/search/transposition_table.h"
+
+// What the coach's searches share, made once: the threads and the two
+// tables, one for the selective searches and one for the exact solves,
+// whose scores are on other scales. One analysis or hint at a time uses
+// them.
+class SearchTools {
+  public:
+    // Starts `threads` threads in all (0: one a processor this process may
+    // use) and makes the tables; false when out of memory.
+    bool Prepare(int threads);
+
+    ThreadPool* Pool() { return &pool_; }
+    TranspositionTable* Midgame() { return &midgame_; }
+    TranspositionTable* Endgame() { return &endgame_; }
+
+  private:
+    ThreadPool pool_;
+    TranspositionTable midgame_;
+    TranspositionTable endgame_;
+};
+
+#endif
