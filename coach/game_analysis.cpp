@@ -27,12 +27,10 @@ bool HasMove(const Bitboard& b) {
 }  // namespace
 
 double GameAnalyst::SolvedValue(const Bitboard& b) {
-    if (!HasMove(b)) {
-        const Bitboard other = Passed(b);
-        return HasMove(other) ? -SolvedValue(other) : FinalScore(b);
-    }
-    SolverTeam solver(tools_->Pool(), tools_->Endgame(), Evaluator(BuiltinPatternWeights()));
-    return solver.Solve(b, SearchClock(0, settings_.stop)).score;
+    int value = 0;
+    uint64_t nodes = 0;
+    SolveExactly(tools_, b, SearchClock(0, settings_.stop), &value, &nodes);
+    return value;
 }
 
 PlyVerdict GameAnalyst::JudgeExactly(const Bitboard& b, int played, double after) {

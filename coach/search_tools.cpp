@@ -1,7 +1,9 @@
 #include "coach/search_tools.h"
 
+#include "ai/search/endgame_solver.h"
 #include "ai/search/pattern_weights.h"
 #include "ai/search/processors.h"
+#include "ai/search/solver_team.h"
 
 namespace {
 
@@ -22,4 +24,24 @@ bool SearchTools::Prepare(int threads) {
     BuiltinPatternWeights();
     return (midgame_.IsAllocated() || midgame_.Allocate(kMidgameTableBits)) &&
            (endgame_.IsAllocated() || endgame_.Allocate(kEndgameTableBits));
+}
+
+bool SolveExactly(SearchTools* tools, const Bitboard& b, const SearchClock& clock, int* value,
+                  uint64_t* nodes) {
+    if (LegalMoves(b.player, b.opponent) == 0) {
+        const Bitboard other = Passed(b);
+        if (LegalMoves(other.player, other.opponent) == 0) {
+            *value = FinalScore(b);
+            return true;
+        }
+        int passed = 0;
+        const bool complete = SolveExactly(tools, other, clock, &passed, nodes);
+        *value = -passed;
+        return complete;
+    }
+    SolverTeam solver(tools->Pool(), tools->Endgame(), Evaluator(BuiltinPatternWeights()));
+    const SolveResult solved = solver.Solve(b, clock);
+    *nodes += solver.Nodes();
+    *value = solved.score;
+    return solved.complete;
 }

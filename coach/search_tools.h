@@ -1,6 +1,11 @@
 #ifndef SORVELT_COACH_SEARCH_TOOLS_H
 #define SORVELT_COACH_SEARCH_TOOLS_H
 
+#include <atomic>
+#include <cstdint>
+
+#include "ai/search/bitboard.h"
+#include "ai/search/search_clock.h"
 #include "ai/search/thread_pool.h"
 #include "ai/search/transposition_table.h"
 
@@ -23,5 +28,12 @@ class SearchTools {
     TranspositionTable midgame_;
     TranspositionTable endgame_;
 };
+
+// A position's exact value for its side to move, in discs: solved on the
+// tools' threads, through a pass, or the final count of a finished game.
+// False when the clock stopped the solve first; the nodes are added to
+// *nodes.
+bool SolveExactly(SearchTools* tools, const Bitboard& b, const SearchClock& clock, int* value,
+                  uint64_t* nodes);
 
 #endif
