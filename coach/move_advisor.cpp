@@ -104,6 +104,11 @@ std::vector<MoveHint> MoveAdvisor::Hints(const Bitboard& b, int count, const Rep
             const Bitboard child = Play(b, hint.move, Flips(hint.move, b.player, b.opponent));
             hint.value = Discs(-SearchedValue(tools_, child, depth - 1, clock, &nodes_));
             hint.depth = depth;
+            // A move that ends the game is worth its count, whatever the depth.
+            hint.exact = !HasMove(child) && !HasMove(Passed(child));
+            if (hint.exact) {
+                hint.depth = empties;
+            }
             if (Stopped(settings_.stop)) {
                 return last;
             }

@@ -39,6 +39,7 @@ class MoveAdvisor {
     void SetDepth(int depth) { settings_.depth = depth; }
 
     // The `count` best moves (every move when there are fewer), best first;
+    // a move that ends the game is exact wherever it is;
     // `report` gets them after each depth completed, and once when solved.
     // A side without a move gets none. Stopped, it returns what the last
     // complete report held.

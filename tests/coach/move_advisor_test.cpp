@@ -8,6 +8,7 @@
 #include "ai/search/endgame_solver.h"
 #include "ai/search/pattern_weights.h"
 #include "ai/search/score_scale.h"
+#include "records/record_formats.h"
 #include "tests/coach/solved_alone.h"
 #include "tests/records/record_games.h"
 
@@ -98,6 +99,24 @@ TEST_F(MoveAdvisorTest, SelectiveHintsAreReportedAtEachDepth) {
         EXPECT_DOUBLE_EQ(hint.value, -evaluate(child) / static_cast<double>(kDiscValue));
     }
     EXPECT_EQ(hints.front().move, reports.back().front().move);
+}
+
+// A move that ends the game is worth its count, exactly, far from the end.
+TEST_F(MoveAdvisorTest, AMoveThatEndsTheGameIsExactAnywhere) {
+    GameRecord game;
+    std::string error;
+    ASSERT_TRUE(ReadTranscript(kWipeOut, &game, &error)) << error;
+    const int last = game.moves.back().square;
+    game.moves.pop_back();
+    const Bitboard b = RecordPositions(game).back().board;
+    MoveAdvisor advisor(Settings(3, 14), &tools_);
+    const std::vector<MoveHint> hints = advisor.Hints(b, 64, nullptr);
+    ASSERT_FALSE(hints.empty());
+    const MoveHint& best = hints.front();
+    EXPECT_EQ(best.move, last);
+    EXPECT_TRUE(best.exact);
+    EXPECT_EQ(best.value, MoveValue(b, last));
+    EXPECT_EQ(best.depth, PopCount(Empties(b)));
 }
 
 TEST_F(MoveAdvisorTest, AStoppedAdvisorGivesNoHintsButStillALegalMove) {
