@@ -16,6 +16,8 @@ class GtpAnswer {
     void Append(const char* text);
     void Append(char c);
     void AppendNumber(long long value);
+    // Two decimals; a value that rounds to nothing is 0.00, never -0.00.
+    void AppendHundredths(double value);
 
     const char* data() const { return text_; }
     size_t size() const { return size_; }
