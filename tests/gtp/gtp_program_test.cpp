@@ -34,4 +34,21 @@ TEST(GtpProgram, RefusesBadInputAndGoesOn) {
               "?5 line too long\n\n? illegal move\n\n? unknown command\n\n= \n\n= Sorvelt\n\n");
 }
 
+// White's only move takes b1 with a1 and ends the game, 3 to 0: the coach's
+// threads and tables made in the program itself. Far from the exact
+// stretch, the hint's depth is the search's.
+TEST(GtpProgram, HintsAndAnalysesWithTheCoach) {
+    const std::string corner = "OX" + std::string(62, '-');
+    const RunResult run =
+        RunProgramAt(SORVELT_GTP, "sorvelt-setup " + corner +
+                                      " O\nsorvelt-hint 2\n2 play w c1\n"
+                                      "sorvelt-hint 1\n3 sorvelt-analyze\nquit\n");
+    EXPECT_EQ(run.status, 0);
+    const std::string hint = "= \n\n= C1 3.00 ";
+    ASSERT_EQ(run.output.substr(0, hint.size()), hint) << run.output;
+    const size_t end = run.output.find("\n\n", hint.size());
+    ASSERT_NE(end, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.substr(end), "\n\n=2 \n\n= \n\n=3 1 -3.00\n0 3.00\n\n= \n\n");
+}
+
 }  // namespace
