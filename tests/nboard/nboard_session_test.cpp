@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,15 +65,34 @@ struct SearchLine {
     std::string depth;
 };
 
+// Digits only, at least one.
+bool Digits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "search MOVE VALUE 0 DEPTH": a square in capitals or PA, the value with
+// two decimals, the depth a number or 100%.
 bool ReadSearchLine(const std::string& line, SearchLine* read) {
-    static const std::regex shape("search ([A-H][1-8]|PA) (-?[0-9]+\\.[0-9][0-9]) 0 ([0-9]+|100%)");
-    std::smatch parts;
-    if (!std::regex_match(line, parts, shape)) {
+    std::istringstream words(line);
+    std::string word[6];
+    int count = 0;
+    while (count < 6 && words >> word[count]) {
+        ++count;
+    }
+    const std::string& move = word[1];
+    const std::string& value = word[2];
+    const size_t point = value.find('.');
+    const std::string whole = value.substr(value[0] == '-' ? 1 : 0, point - (value[0] == '-'));
+    if (count != 5 || word[0] != "search" || word[3] != "0" || point == std::string::npos ||
+        !Digits(whole) || value.size() != point + 3 || !Digits(value.substr(point + 1)) ||
+        !(move == "PA" || (move.size() == 2 && move[0] >= 'A' && move[0] <= 'H' && move[1] >= '1' &&
+                           move[1] <= '8')) ||
+        !(word[4] == "100%" || Digits(word[4]))) {
         return false;
     }
-    read->move = parts[1];
-    read->value = std::stod(parts[2]);
-    read->depth = parts[3];
+    read->move = move;
+    read->value = std::stod(value);
+    read->depth = word[4];
     return true;
 }
 
