@@ -133,3 +133,41 @@ TEST_F(GameAnalysisTest, TheLastMoveIsWorthTheFinalScore) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each position's value as it is known, from the last back to the start,
+// the same as the verdicts'; a stop flag ends it at once.
+TEST(GameAnalysisPositions, ValuesComeFromTheEndBackAndAStopEndsThem) {
+    SearchTools tools;
+    ASSERT_TRUE(tools.Prepare(2));
+    const GameRecord game = RandomGame(9, 50);
+    std::atomic<bool> stop{false};
+    AnalysisSettings settings;
+    settings.exactEmpties = 12;
+    settings.seconds = 0.001;
+    settings.stop = &stop;
+    GameAnalyst analyst(settings, &tools);
+    std::vector<int> order;
+    std::vector<double> values;
+    const std::vector<PlyVerdict> verdicts =
+        analyst.Analyse(game, nullptr, [&](int movesMade, double value, bool) {
+            order.push_back(movesMade);
+            values.push_back(value);
+        });
+    ASSERT_EQ(order.size(), game.moves.size() + 1);
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(order[i], static_cast<int>(game.moves.size() - i));
+    }
+    for (size_t ply = 0; ply < verdicts.size(); ++ply) {
+        EXPECT_EQ(values[game.moves.size() - ply], verdicts[ply].bestValue) << ply;
+    }
+    EXPECT_FALSE(analyst.Stopped());
+    stop = true;
+    int told = 0;
+    EXPECT_TRUE(analyst.Analyse(game, nullptr, [&told](int, double, bool) { ++told; }).empty());
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(analyst.Stopped());
+}
+
+}  // namespace
