@@ -26,6 +26,7 @@ struct Totals {
     int losses = 0;
     long margin = 0;        // its discs minus the opponent's, summed
     int moves[2] = {0, 0};  // the NBoard engine, the GTP engine
+    int passes[2] = {0, 0};
     double seconds[2] = {0, 0};
     double longest[2] = {0, 0};
     int hintLines = 0;
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         totals.hintLines += r.hintLines;
         for (int side = 0; side < 2; ++side) {
             totals.moves[side] += r.moves[side];
+            totals.passes[side] += r.passes[side];
             totals.seconds[side] += r.seconds[side];
             if (r.longest[side] > totals.longest[side]) {
                 totals.longest[side] = r.longest[side];
@@ -110,10 +112,11 @@ int main(int argc, char** argv) {
     };
     std::printf(
         "| games | wins | draws | losses | mean margin | s/move sorvelt-nboard (longest) | "
-        "s/move opponent (longest) | hint lines |\n");
-    std::printf("| %ld | %d | %d | %d | %+.2f | %.5f (%.3f) | %.5f (%.3f) | %d |\n", games,
+        "s/move opponent (longest) | passes | hint lines |\n");
+    std::printf("| %ld | %d | %d | %d | %+.2f | %.5f (%.3f) | %.5f (%.3f) | %d, %d | %d |\n", games,
                 totals.wins, totals.draws, totals.losses,
                 games > 0 ? double(totals.margin) / games : 0.0, perMove(0), totals.longest[0],
-                perMove(1), totals.longest[1], totals.hintLines);
+                perMove(1), totals.longest[1], totals.passes[0], totals.passes[1],
+                totals.hintLines);
     return 0;
 }

@@ -240,8 +240,9 @@ class NboardReferee {
                "]RE[?]TI[0]TY[8]BO[8 " + kStandardStart + " *]" + opening_ + ";)";
     }
 
-    // The timing of one move of the seat.
-    void Timed(int seat, std::chrono::steady_clock::time_point start) {
+    // The timing of one move of the seat, and whether it passed.
+    void Timed(int seat, std::chrono::steady_clock::time_point start, int square) {
+        result_->passes[seat] += square == kPass;
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++result_->moves[seat];
@@ -252,36 +253,34 @@ class NboardReferee {
     }
 
     // Each `search` line names a legal move with a value, a 0 and a depth
-    // (or a percentage of certainty).
+    // (or a percentage of certainty, 100% for a solve). The hint has ended
+    // with a line of the depth set or a solve's: a ping before then would
+    // stop it, as one should.
     bool CheckHints() {
         const std::string command = "hint " + std::to_string(kHintCount);
-        bool wrong = false;
         std::string bad;
+        bool ended = false;
         const LineTest search = [&](const std::string& line) {
             const std::vector<std::string> words = Words(line);
             if (words.empty() || words[0] != "search") {
                 return false;
             }
-            const bool good =
-                words.size() == 5 && Legal(ParseSquare(words[1])) && IsNumber(words[2]) &&
-                words[3] == "0" &&
-                (IsDigits(words[4]) ||
-                 (words[4].back() == '%' && IsDigits(words[4].substr(0, words[4].size() - 1))));
-            if (!good && !wrong) {
-                wrong = true;
+            const std::string depth = words.size() == 5 ? words[4] : "";
+            const bool solved = depth == "100%";
+            const bool good = words.size() == 5 && Legal(ParseSquare(words[1])) &&
+                              IsNumber(words[2]) && words[3] == "0" && (IsDigits(depth) || solved);
+            if (!good && bad.empty()) {
                 bad = line;
             }
             ++result_->hintLines;
+            ended = ended || solved || (IsDigits(depth) && std::atoi(depth.c_str()) >= game_.depth);
             return true;
         };
-        const int before = result_->hintLines;
-        if (!SendNboard(command) || !Synchronise(search)) {
+        const LineTest last = [&](const std::string& line) { return search(line) && ended; };
+        if (!SendNboard(command) || !ReadUntil(command, last, search) || !Synchronise(search)) {
             return false;
         }
-        if (wrong) {
-            return Fail(kNboardSeat, command, "a wrong search line: " + bad);
-        }
-        return result_->hintLines > before || Fail(kNboardSeat, command, "no search line");
+        return bad.empty() || Fail(kNboardSeat, command, "a wrong search line: " + bad);
     }
 
     bool NboardTurn() {
@@ -293,11 +292,11 @@ class NboardReferee {
                 nullptr, &final)) {
             return false;
         }
-        Timed(kNboardSeat, start);
         // "=== F5", "=== F5/eval" or "=== F5/eval/time".
         const std::string answer = final.substr(4);
         const size_t slash = answer.find('/');
         const int square = ParseSquare(answer.substr(0, slash));
+        Timed(kNboardSeat, start, square);
         if (slash != std::string::npos) {
             const std::string rest = answer.substr(slash + 1);
             const size_t second = rest.find('/');
@@ -317,8 +316,10 @@ class NboardReferee {
         const std::string play =
             std::string("play ") + ColourName() + " " + SquareText(square, false);
         Apply(square);
+        // The engine's own move too comes back to it as the GUI's.
         std::string text;
-        return square == kPass || AskGtp(play, &text);
+        return SendNboard("move " + SquareText(square, true)) && Synchronise() &&
+               (square == kPass || AskGtp(play, &text));
     }
 
     bool GtpTurn() {
@@ -328,8 +329,8 @@ class NboardReferee {
         if (!AskGtp(command, &text)) {
             return false;
         }
-        Timed(kGtpSeat, start);
         const int square = ParseSquare(text);
+        Timed(kGtpSeat, start, square);
         if (!Legal(square)) {
             return Fail(
                 kGtpSeat, command,

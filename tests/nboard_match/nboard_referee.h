@@ -23,6 +23,7 @@ struct NboardResult {
     // Index 0 the NBoard engine, 1 the GTP engine: the moves asked of it
     // (passes too), their seconds in all and the longest.
     int moves[2] = {0, 0};
+    int passes[2] = {0, 0};
     double seconds[2] = {0, 0};
     double longest[2] = {0, 0};
     int hintLines = 0;  // `search` lines checked
@@ -30,8 +31,8 @@ struct NboardResult {
 
 // One game between an engine of the NBoard protocol (version 2) and one of
 // GTP, each on its own board and the referee's bitboard rules the judge:
-// the NBoard engine gets the opening in `set game` and every later move of
-// its opponent by `move`, and finds its own on `go`; the GTP engine hears
+// the NBoard engine gets the opening in `set game` and every later move by
+// `move` (its own too, as a GUI plays it), and finds its own on `go`; the GTP engine hears
 // every move by `play` (but passes, which it makes itself, as GRhino does)
 // and finds its own on `genmove`. Every line of the NBoard engine must be
 // one of the protocol's, every answer of the other well formed, every move
