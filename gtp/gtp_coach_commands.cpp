@@ -19,6 +19,9 @@ constexpr int kHintDepth = 12;
 // a tenth of a second a position above.
 constexpr int kAnalysisExactEmpties = 24;
 constexpr double kAnalysisSeconds = 0.1;
+// A game has at most 60 moves, a pass before each and one after the last:
+// 122 positions, a line of at most 11 bytes each ("121 -64.00\n").
+static_assert(122 * 11 + 16 <= kMaxAnswer, "an analysis fits in one answer");
 
 bool HasMove(const Bitboard& b) {
     return LegalMoves(b.player, b.opponent) != 0;
