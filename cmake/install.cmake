@@ -7,7 +7,7 @@ if(WIN32)
     # beside it.
     install(TARGETS sorvelt sorvelt-gtp RUNTIME DESTINATION .)
     if(SORVELT_SEARCH_AI)
-        install(TARGETS sorvelt-review RUNTIME DESTINATION .)
+        install(TARGETS sorvelt-review sorvelt-nboard RUNTIME DESTINATION .)
     endif()
     install(FILES README.md LICENSE DESTINATION .)
     return()
@@ -17,9 +17,10 @@ include(GNUInstallDirs)
 
 # The programs' names, each with its manual page man/NAME.6.
 set(sorvelt_installed_programs sorvelt sorvelt-gtp sorvelt-tty)
-# The review is the search player's: the search build installs it.
+# The review and sorvelt-nboard are the search player's: the search build
+# installs them.
 if(SORVELT_SEARCH_AI)
-    list(APPEND sorvelt_installed_programs sorvelt-review)
+    list(APPEND sorvelt_installed_programs sorvelt-review sorvelt-nboard)
 endif()
 
 # Debian names the documentation folder after the package, in lower case.
@@ -67,7 +68,7 @@ endforeach()
 install(TARGETS sorvelt RUNTIME DESTINATION lib/games/sorvelt)
 install(TARGETS sorvelt-gtp RUNTIME DESTINATION "\${sorvelt_games_dir}")
 if(SORVELT_SEARCH_AI)
-    install(TARGETS sorvelt-review RUNTIME DESTINATION "\${sorvelt_games_dir}")
+    install(TARGETS sorvelt-review sorvelt-nboard RUNTIME DESTINATION "\${sorvelt_games_dir}")
 endif()
 # install(TARGETS) cannot rename, so the front end is installed as a file,
 # and stripped as install(TARGETS) would strip it for the packages.

@@ -21,7 +21,8 @@ if(SORVELT_SEARCH_AI)
         "a move that plays the last 18 moves perfectly (Lv6). sorvelt-gtp offers\n"
         "them to graphical boards that speak GTP. sorvelt-review shows where a\n"
         "game was won and lost: each move against the best, exact in the last 24\n"
-        "squares, the mistakes flagged and a graph of the evaluation.")
+        "squares, the mistakes flagged and a graph of the evaluation.\n"
+        "sorvelt-nboard gives the NBoard GUI the search's hints, moves and analyses.")
 else()
     string(APPEND CPACK_PACKAGE_DESCRIPTION
         "\nThe catalogue holds a random player alone; sorvelt-gtp offers it to\n"

@@ -1,5 +1,6 @@
 #include "gtp/gtp_answer.h"
 
+#include <cmath>
 #include <cstdio>
 
 void GtpAnswer::Append(const char* text) {
@@ -17,6 +18,12 @@ void GtpAnswer::Append(char c) {
 void GtpAnswer::AppendNumber(long long value) {
     char digits[24];
     std::snprintf(digits, sizeof digits, "%lld", value);
+    Append(digits);
+}
+
+void GtpAnswer::AppendHundredths(double value) {
+    char digits[32];
+    std::snprintf(digits, sizeof digits, "%.2f", std::round(value * 100) == 0 ? 0.0 : value);
     Append(digits);
 }
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // The longest answer: the board picture and the command list need some 300
-// bytes, so this leaves room and no answer is ever cut short.
+// bytes, a whole game's analysis some 1300, so this leaves room and no
+// answer is ever cut short.
 constexpr size_t kMaxAnswer = 2048;
 
 // One answer as it goes out, in a buffer of its own: "=" or "?", the id,
@@ -16,6 +17,8 @@ class GtpAnswer {
     void Append(const char* text);
     void Append(char c);
     void AppendNumber(long long value);
+    // Two decimals; a value that rounds to nothing is 0.00, never -0.00.
+    void AppendHundredths(double value);
 
     const char* data() const { return text_; }
     size_t size() const { return size_; }

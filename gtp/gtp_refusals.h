@@ -14,6 +14,7 @@ inline constexpr const char* kNoSuchPlayer = "no such player";
 inline constexpr const char* kNoMoveFound = "the computer player found no move";
 inline constexpr const char* kOutOfMemory = "out of memory";
 inline constexpr const char* kUnsupportedGame = "unsupported game";
+inline constexpr const char* kOutOfTurn = "a move out of turn";
 
 // The answer's text is why the command is refused.
 inline bool Refuse(GtpAnswer* text, const char* why) {

@@ -27,6 +27,8 @@ const GtpSession::Command GtpSession::kCommands[] = {
     {"set_game", 1, &GtpSession::SetGame},
     {"sorvelt-player", 1, &GtpSession::ChoosePlayer},
     {"sorvelt-setup", 2, &GtpSession::SetUp},
+    {"sorvelt-hint", 1, &GtpSession::Hint},
+    {"sorvelt-analyze", 0, &GtpSession::Analyze},
 };
 
 GtpSession::GtpSession() {

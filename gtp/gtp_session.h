@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ai/ai_registry.h"
+#include "coach/search_tools.h"
 #include "engine/types.h"
 #include "game/game_data.h"
 #include "gtp/gtp_answer.h"
@@ -11,8 +12,8 @@
 #include "gtp/move_clock.h"
 
 // One game of the protocol: the game's board and history, a computer player
-// of the catalogue that finds the moves of genmove, and a clock for each
-// colour. Every command gets an answer; none
+// of the catalogue that finds the moves of genmove, a clock for each
+// colour, and the coach's searches for hints and analysis. Every command gets an answer; none
 // ends the session but quit.
 class GtpSession {
   public:
@@ -69,6 +70,9 @@ class GtpSession {
     // The computer player's (gtp_player_commands.cpp).
     bool GenMove(const GtpWords& words, GtpAnswer* text);
     bool ChoosePlayer(const GtpWords& words, GtpAnswer* text);
+    // The coach's (gtp_coach_commands.cpp).
+    bool Hint(const GtpWords& words, GtpAnswer* text);
+    bool Analyze(const GtpWords& words, GtpAnswer* text);
 
     // The answer's text and whether the command succeeded, for the words
     // after the id (from `first` on).
@@ -82,6 +86,9 @@ class GtpSession {
     MoveClock& ClockOf(Disc colour);
     // The player's move for the colour, in the time its clock allows.
     void AskPlayer(Disc colour, Position* pos, bool* isPass);
+    // The coach's threads and tables, made on the first of its commands
+    // only; false when out of memory.
+    bool PrepareCoach();
 
     static const Command kCommands[];
 
@@ -89,6 +96,8 @@ class GtpSession {
     AIRegistry registry_;
     AIPlayer* player_ = nullptr;
     MoveClock clocks_[2];
+    SearchTools coachTools_;
+    bool coachReady_ = false;
     Disc toMove_ = BLACK;
     bool quit_ = false;
 };

@@ -61,4 +61,40 @@ TEST(GtpAlloc, EveryFailedAllocationIsAnsweredAndTheGameStaysWhole) {
     EXPECT_GT(clean, 0u);
 }
 
+// The coach's threads and tables are made on its first command: while
+// memory fails that command is refused for want of it, or goes on with
+// fewer threads, and once memory is back the same commands answer in full.
+// White's only move, c1, ends the game within the exact stretch.
+TEST(GtpAlloc, TheCoachWithoutItsTablesRefusesAndRecovers) {
+    const std::string setUp =
+        "sorvelt-setup OX" + std::string(22, '-') + std::string(40, 'O') + " O\n";
+    const char* const coach = "sorvelt-hint 2\nsorvelt-analyze\n";
+    const std::string answered[] = {"= C1 43.00 exact\n\n", "= 0 43.00\n\n"};
+    bool refused = false;
+    // Sweep's own loop, with the same session asked again once memory is
+    // back.
+    bool failed = true;
+    for (uint64_t n = 1; failed && !HasFatalFailure(); ++n) {
+        GtpSession session;
+        ASSERT_TRUE(session.IsReady());
+        AnswerAll(&session, setUp);
+        failing_alloc::FailAt(n);
+        const std::string answers = AnswerAll(&session, coach);
+        failed = failing_alloc::Failed();
+        failing_alloc::FailAt(0);
+        size_t at = 0;
+        for (const std::string& full : answered) {
+            const std::string refusal = "? out of memory\n\n";
+            const std::string& answer =
+                answers.compare(at, full.size(), full) == 0 ? full : refusal;
+            EXPECT_EQ(answers.substr(at, answer.size()), answer) << "allocation " << n;
+            refused = refused || &answer == &refusal;
+            at += answer.size();
+        }
+        EXPECT_EQ(at, answers.size()) << "allocation " << n;
+        EXPECT_EQ(AnswerAll(&session, coach), answered[0] + answered[1]) << "allocation " << n;
+    }
+    EXPECT_TRUE(refused);
+}
+
 }  // namespace

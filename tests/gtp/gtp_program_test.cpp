@@ -34,4 +34,16 @@ TEST(GtpProgram, RefusesBadInputAndGoesOn) {
               "?5 line too long\n\n? illegal move\n\n? unknown command\n\n= \n\n= Sorvelt\n\n");
 }
 
+// White's only move, c1, ends the game 43 to 0 within the exact stretch:
+// the coach's threads and tables made in the program itself.
+TEST(GtpProgram, HintsAndAnalysesWithTheCoach) {
+    const std::string squares = "OX" + std::string(22, '-') + std::string(40, 'O');
+    const RunResult run =
+        RunProgramAt(SORVELT_GTP, "sorvelt-setup " + squares +
+                                      " O\nsorvelt-hint 2\n2 play w c1\n"
+                                      "sorvelt-hint 1\n3 sorvelt-analyze\nquit\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, "= \n\n= C1 43.00 exact\n\n=2 \n\n= \n\n=3 1 -43.00\n0 43.00\n\n= \n\n");
+}
+
 }  // namespace

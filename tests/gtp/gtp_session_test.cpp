@@ -91,6 +91,19 @@ const Script kScripts[] = {
     {"the game for boards of several games",
      "list_games\nset_game Othello\nset_game reversi\nset_game Go\nset_game\n",
      "= Othello\n\n= \n\n= \n\n? unsupported game\n\n? syntax error\n\n"},
+    {"the coach's commands refused with wrong arguments",
+     "known_command sorvelt-hint\nknown_command sorvelt-analyze\nsorvelt-hint 0\nsorvelt-hint "
+     "-1\nsorvelt-hint x\n4 sorvelt-hint\nsorvelt-hint 1 2\nsorvelt-analyze 1\n"
+     "sorvelt-hint 99999999999\n",
+     "= true\n\n= true\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"
+     "?4 syntax error\n\n? syntax error\n\n? syntax error\n\n? syntax error\n\n"},
+    {"a hint for a side that must pass, and none once the game is over",
+     "sorvelt-setup " + kCornerLine + " X\nsorvelt-hint 1\nplay w c1\nsorvelt-hint 3\n",
+     "= \n\n= pass\n\n= \n\n= \n\n"},
+    {"an analysis counts a forced pass whether it was played or left out",
+     "sorvelt-setup " + kCornerLine + " X\nplay w c1\nsorvelt-analyze\nsorvelt-setup " +
+         kCornerLine + " X\nplay b pass\nplay w c1\nsorvelt-analyze\n",
+     "= \n\n= \n\n= 1 -3.00\n0 3.00\n\n= \n\n= \n\n= \n\n= 2 -3.00\n1 3.00\n0 -3.00\n\n"},
     {"quit ends the answers", "quit\nname\n", "= \n\n"},
 };
 
@@ -119,7 +132,7 @@ TEST(GtpSession, RefusesEveryCommandWithAWrongNumberOfArguments) {
         EXPECT_FALSE(quit) << name;
         ++commands;
     }
-    EXPECT_EQ(commands, 20);
+    EXPECT_EQ(commands, 22);
     EXPECT_EQ(AnswerAll(&session, "showboard\n"), "= \n" + kStartRows + "X 2, O 2, X to move\n\n");
 }
 
