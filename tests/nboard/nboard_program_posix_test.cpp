@@ -130,6 +130,34 @@ TEST_F(NboardProgram, APingStopsALongHintAndNoSearchLineFollowsThePong) {
     for (const std::string& line : after) {
         EXPECT_NE(line.rfind("search ", 0), 0u) << line;
     }
+    // The other long searches stop as well, go without its answer.
+    int ping = 7;
+    for (const char* search : {"go", "analyze"}) {
+        engine_.Send(search);
+        Until("status Sorvelt is thinking");
+        engine_.Send("ping " + std::to_string(ping));
+        const std::vector<std::string> stopped = Until("pong " + std::to_string(ping));
+        for (const std::string& line : stopped) {
+            EXPECT_NE(line.rfind("=== ", 0), 0u) << line;
+        }
+        ++ping;
+    }
+    EXPECT_EQ(engine_.Finish(kGuardSeconds), 0);
+}
+
+// At depth 60 only the clock of the game ends a search of 40 empty squares:
+// two seconds for the game give a move well within the guard.
+TEST_F(NboardProgram, GoKeepsToTheClockOfTheGame) {
+    ASSERT_TRUE(engine_.started());
+    GameRecord game = PassingGame(20);
+    game.fields.emplace_back("TI", "0:02");
+    const std::set<std::string> legal = LegalNames(LastPosition(game));
+    engine_.Send("set depth 60");
+    engine_.Send("set game " + WriteGgf(game));
+    engine_.Send("go");
+    const std::vector<std::string> lines = Until("=== ", true);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(legal.count(lines.back().substr(4, 2)), 1u) << lines.back();
     EXPECT_EQ(engine_.Finish(kGuardSeconds), 0);
 }
 
@@ -137,9 +165,7 @@ TEST_F(NboardProgram, TheEndOfInputEndsALongSearchWithStatusZero) {
     ASSERT_TRUE(engine_.started());
     engine_.Send("set depth 60");
     engine_.Send("set game " + WriteGgf(PassingGame(20)));
-    for (const char* search : {"hint 60"}) {
-        engine_.Send(search);
-    }
+    engine_.Send("hint 60");
     Until("status Sorvelt is thinking");
     EXPECT_EQ(engine_.Finish(kGuardSeconds), 0);
 }
