@@ -6,20 +6,10 @@
 
 #include "ai/search/endgame_solver.h"
 #include "ai/search/pattern_weights.h"
+#include "tests/coach/solved_alone.h"
 #include "tests/records/record_games.h"
 
 namespace {
-
-// The exact value of a position for its side to move, by a solver of its
-// own on one thread.
-int Solved(const Bitboard& b) {
-    if (LegalMoves(b.player, b.opponent) == 0) {
-        const Bitboard other = Passed(b);
-        return LegalMoves(other.player, other.opponent) == 0 ? FinalScore(b) : -Solved(other);
-    }
-    EndgameSolver solver(nullptr, Evaluator(BuiltinPatternWeights()));
-    return solver.Solve(b).score;
-}
 
 bool HasPass(const GameRecord& game) {
     for (const RecordMove& move : game.moves) {
@@ -65,8 +55,8 @@ TEST_F(GameAnalysisTest, ExactLossesAreTheSolversMoveForMove) {
                 continue;
             }
             ASSERT_TRUE(v.exact) << "seed " << seed << " ply " << ply;
-            const int best = Solved(before);
-            const int after = -Solved(positions[ply + 1].board);
+            const int best = SolvedAlone(before);
+            const int after = -SolvedAlone(positions[ply + 1].board);
             EXPECT_EQ(v.bestValue, best) << "seed " << seed << " ply " << ply;
             if (v.played == kPass) {
                 EXPECT_EQ(v.loss, 0);
@@ -77,7 +67,7 @@ TEST_F(GameAnalysisTest, ExactLossesAreTheSolversMoveForMove) {
             // The best move named is one that reaches the best value.
             const Bitboard child =
                 Play(before, v.best, Flips(v.best, before.player, before.opponent));
-            EXPECT_EQ(-Solved(child), best) << "seed " << seed << " ply " << ply;
+            EXPECT_EQ(-SolvedAlone(child), best) << "seed " << seed << " ply " << ply;
             if (v.loss == 0) {
                 EXPECT_EQ(v.best, v.played);
             }

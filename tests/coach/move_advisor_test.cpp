@@ -8,6 +8,7 @@
 #include "ai/search/endgame_solver.h"
 #include "ai/search/pattern_weights.h"
 #include "ai/search/score_scale.h"
+#include "tests/coach/solved_alone.h"
 #include "tests/records/record_games.h"
 
 namespace {
@@ -23,17 +24,8 @@ Bitboard RandomPosition(uint32_t seed, int plies) {
     }
 }
 
-int Solved(const Bitboard& b) {
-    if (LegalMoves(b.player, b.opponent) == 0) {
-        const Bitboard other = Passed(b);
-        return LegalMoves(other.player, other.opponent) == 0 ? FinalScore(b) : -Solved(other);
-    }
-    EndgameSolver solver(nullptr, Evaluator(BuiltinPatternWeights()));
-    return solver.Solve(b).score;
-}
-
 int MoveValue(const Bitboard& b, int square) {
-    return -Solved(Play(b, square, Flips(square, b.player, b.opponent)));
+    return -SolvedAlone(Play(b, square, Flips(square, b.player, b.opponent)));
 }
 
 class MoveAdvisorTest : public ::testing::Test {
@@ -126,8 +118,8 @@ TEST_F(MoveAdvisorTest, TheChoiceIsExactAndWeighsADrawAsToldInTheEnd) {
         MoveAdvisor advisor(Settings(60, 14), &tools_);
         const MoveHint choice = advisor.Choose(b, 0, 0, nullptr);
         ASSERT_TRUE(choice.exact);
-        EXPECT_EQ(choice.value, Solved(b));
-        EXPECT_EQ(MoveValue(b, choice.move), Solved(b));
+        EXPECT_EQ(choice.value, SolvedAlone(b));
+        EXPECT_EQ(MoveValue(b, choice.move), SolvedAlone(b));
         if (choice.value != 0) {
             continue;
         }

@@ -8,18 +8,9 @@
 #include <limits>
 #include <vector>
 
-namespace {
+#include "tests/review/graph_points.h"
 
-std::vector<GraphPoint> GameOf(const std::vector<double>& values) {
-    std::vector<GraphPoint> points;
-    for (double value : values) {
-        GraphPoint point;
-        point.ply = static_cast<int>(points.size()) + 1;
-        point.blackValue = value;
-        points.push_back(point);
-    }
-    return points;
-}
+namespace {
 
 TEST(GraphScale, HoldsEveryValueInTheFewestStepsOfEight) {
     const double kNaN = std::numeric_limits<double>::quiet_NaN();

@@ -15,35 +15,19 @@
 #include <vector>
 
 #include "review/evaluation_graph.h"
+#include "tests/review/graph_points.h"
 #include "tests/review/xml_document.h"
 
 namespace {
 
 constexpr double kRounding = 0.11;  // two numbers, each written to the tenth
 
-GraphPoint Point(int ply, double value, bool exact = false) {
-    GraphPoint point;
-    point.ply = ply;
-    point.blackValue = value;
-    point.exact = exact;
-    point.blackMoved = ply % 2 == 1;
-    return point;
-}
-
-std::vector<GraphPoint> GameOf(const std::vector<double>& values) {
-    std::vector<GraphPoint> points;
-    for (double value : values) {
-        points.push_back(Point(static_cast<int>(points.size()) + 1, value));
-    }
-    return points;
-}
-
 // 'E' for an exact value, 'S' for an estimated one, ply by ply.
 std::vector<GraphPoint> GameOfKinds(const std::string& kinds) {
     std::vector<GraphPoint> points;
     for (char kind : kinds) {
         const int ply = static_cast<int>(points.size()) + 1;
-        points.push_back(Point(ply, (ply % 5) * 3 - 6, kind == 'E'));
+        points.push_back(PointAt(ply, (ply % 5) * 3 - 6, kind == 'E'));
     }
     return points;
 }
@@ -183,7 +167,7 @@ TEST(SvgGraph, IsAStandaloneDocumentWithEveryShapeInsideIt) {
     passes[40].blackValue = -70;
     const std::vector<std::vector<GraphPoint>> games = {
         {},
-        {Point(1, 0.5, true)},
+        {PointAt(1, 0.5, true)},
         GameOfKinds("SESESE"),
         GameOf({1, 2, 4, 8, 16, 32, 64, 32, 0, -32, -64}),
         GameOf({kNaN, 1e9, -1e9, std::numeric_limits<double>::infinity(), -0.04}),

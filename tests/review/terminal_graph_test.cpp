@@ -13,24 +13,9 @@
 #include <vector>
 
 #include "review/evaluation_graph.h"
+#include "tests/review/graph_points.h"
 
 namespace {
-
-GraphPoint Point(int ply, double value) {
-    GraphPoint point;
-    point.ply = ply;
-    point.blackValue = value;
-    point.blackMoved = ply % 2 == 1;
-    return point;
-}
-
-std::vector<GraphPoint> GameOf(const std::vector<double>& values) {
-    std::vector<GraphPoint> points;
-    for (double value : values) {
-        points.push_back(Point(static_cast<int>(points.size()) + 1, value));
-    }
-    return points;
-}
 
 // A line cut into its characters, one a column.
 std::vector<std::string> Cells(const std::string& line) {
@@ -154,7 +139,7 @@ TEST(TerminalGraph, HasOneColumnAPlyAfterTheScaleAndTheRowsAsked) {
     for (bool ascii : {false, true}) {
         for (int height : {2, 6, 12, 20}) {
             // Where ply 1 is drawn tells where the plies start.
-            const Graph first = Parse(TerminalGraph({Point(1, 8)}, ascii, height), height);
+            const Graph first = Parse(TerminalGraph({PointAt(1, 8)}, ascii, height), height);
             ASSERT_EQ(first.above.back().size(), first.labelColumns + 1);
             EXPECT_NE(first.above.back().back(), " ");
 
