@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/search/endgame_solver.h"
-#include "ai/search/pattern_weights.h"
 #include "nboard/nboard_text.h"
 #include "records/record_formats.h"
 #include "records/record_play.h"
+#include "tests/coach/solved_alone.h"
 #include "tests/nboard/engine_process.h"
 #include "tests/records/record_games.h"
 
@@ -37,15 +36,6 @@ std::set<std::string> LegalNames(const Bitboard& b) {
         names.insert(MoveName(FirstSquare(m)));
     }
     return names;
-}
-
-int Solved(const Bitboard& b) {
-    if (LegalMoves(b.player, b.opponent) == 0) {
-        const Bitboard other = Passed(b);
-        return LegalMoves(other.player, other.opponent) == 0 ? FinalScore(b) : -Solved(other);
-    }
-    EndgameSolver solver(nullptr, Evaluator(BuiltinPatternWeights()));
-    return solver.Solve(b).score;
 }
 
 class NboardProgram : public ::testing::Test {
@@ -105,7 +95,7 @@ TEST_F(NboardProgram, ExactHintsAreTheSolversForEveryMove) {
             EXPECT_STREQ(depth, "100%") << line;
             const int square = SquareAt(move[0] - 'A', move[1] - '1');
             const Bitboard child = Play(b, square, Flips(square, b.player, b.opponent));
-            EXPECT_DOUBLE_EQ(value, -Solved(child)) << plies << " plies: " << line;
+            EXPECT_DOUBLE_EQ(value, -SolvedAlone(child)) << plies << " plies: " << line;
             seen.insert(move);
         }
         EXPECT_EQ(seen, LegalNames(b)) << plies << " plies";
