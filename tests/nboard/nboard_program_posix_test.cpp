@@ -6,11 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/search/endgame_solver.h"
-#include "ai/search/pattern_weights.h"
 #include "nboard/nboard_text.h"
 #include "records/record_formats.h"
 #include "records/record_play.h"
+#include "tests/coach/solved_alone.h"
 #include "tests/nboard/engine_process.h"
 #include "tests/records/record_games.h"
 
@@ -37,15 +36,6 @@ std::set<std::string> LegalNames(const Bitboard& b) {
         names.insert(MoveName(FirstSquare(m)));
     }
     return names;
-}
-
-int Solved(const Bitboard& b) {
-    if (LegalMoves(b.player, b.opponent) == 0) {
-        const Bitboard other = Passed(b);
-        return LegalMoves(other.player, other.opponent) == 0 ? FinalScore(b) : -Solved(other);
-    }
-    EndgameSolver solver(nullptr, Evaluator(BuiltinPatternWeights()));
-    return solver.Solve(b).score;
 }
 
 class NboardProgram : public ::testing::Test {
@@ -105,7 +95,7 @@ TEST_F(NboardProgram, ExactHintsAreTheSolversForEveryMove) {
             EXPECT_STREQ(depth, "100%") << line;
             const int square = SquareAt(move[0] - 'A', move[1] - '1');
             const Bitboard child = Play(b, square, Flips(square, b.player, b.opponent));
-            EXPECT_DOUBLE_EQ(value, -Solved(child)) << plies << " plies: " << line;
+            EXPECT_DOUBLE_EQ(value, -SolvedAlone(child)) << plies << " plies: " << line;
             seen.insert(move);
         }
         EXPECT_EQ(seen, LegalNames(b)) << plies << " plies";
@@ -130,6 +120,34 @@ TEST_F(NboardProgram, APingStopsALongHintAndNoSearchLineFollowsThePong) {
     for (const std::string& line : after) {
         EXPECT_NE(line.rfind("search ", 0), 0u) << line;
     }
+    // The other long searches stop as well, go without its answer.
+    int ping = 7;
+    for (const char* search : {"go", "analyze"}) {
+        engine_.Send(search);
+        Until("status Sorvelt is thinking");
+        engine_.Send("ping " + std::to_string(ping));
+        const std::vector<std::string> stopped = Until("pong " + std::to_string(ping));
+        for (const std::string& line : stopped) {
+            EXPECT_NE(line.rfind("=== ", 0), 0u) << line;
+        }
+        ++ping;
+    }
+    EXPECT_EQ(engine_.Finish(kGuardSeconds), 0);
+}
+
+// At depth 60 only the clock of the game ends a search of 40 empty squares:
+// two seconds for the game give a move well within the guard.
+TEST_F(NboardProgram, GoKeepsToTheClockOfTheGame) {
+    ASSERT_TRUE(engine_.started());
+    GameRecord game = PassingGame(20);
+    game.fields.emplace_back("TI", "0:02");
+    const std::set<std::string> legal = LegalNames(LastPosition(game));
+    engine_.Send("set depth 60");
+    engine_.Send("set game " + WriteGgf(game));
+    engine_.Send("go");
+    const std::vector<std::string> lines = Until("=== ", true);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(legal.count(lines.back().substr(4, 2)), 1u) << lines.back();
     EXPECT_EQ(engine_.Finish(kGuardSeconds), 0);
 }
 
@@ -137,9 +155,7 @@ TEST_F(NboardProgram, TheEndOfInputEndsALongSearchWithStatusZero) {
     ASSERT_TRUE(engine_.started());
     engine_.Send("set depth 60");
     engine_.Send("set game " + WriteGgf(PassingGame(20)));
-    for (const char* search : {"hint 60"}) {
-        engine_.Send(search);
-    }
+    engine_.Send("hint 60");
     Until("status Sorvelt is thinking");
     EXPECT_EQ(engine_.Finish(kGuardSeconds), 0);
 }

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ai/search/endgame_solver.h"
-#include "ai/search/pattern_weights.h"
 #include "nboard/nboard_text.h"
 #include "records/record_formats.h"
 #include "records/record_play.h"
+#include "tests/coach/solved_alone.h"
 #include "tests/records/record_games.h"
 
 namespace {
@@ -24,17 +23,6 @@ class LineList final : public LineOutput {
     void Line(const std::string& line) override { lines.push_back(line); }
     std::vector<std::string> lines;
 };
-
-// The exact value of a position for its side to move, by a solver of its
-// own on one thread.
-int Solved(const Bitboard& b) {
-    if (LegalMoves(b.player, b.opponent) == 0) {
-        const Bitboard other = Passed(b);
-        return LegalMoves(other.player, other.opponent) == 0 ? FinalScore(b) : -Solved(other);
-    }
-    EndgameSolver solver(nullptr, Evaluator(BuiltinPatternWeights()));
-    return solver.Solve(b).score;
-}
 
 GameRecord PassingGame(size_t plies = 1000) {
     GameRecord game;
@@ -311,7 +299,7 @@ TEST_F(NboardSessionTest, ExactHintsAreTheSolversAndAPassIsTheOtherSidesValueTur
         const int square = SquareOf(read.move);
         seen.insert(square);
         const Bitboard child = Play(b, square, Flips(square, b.player, b.opponent));
-        EXPECT_DOUBLE_EQ(read.value, -Solved(child)) << lines[i];
+        EXPECT_DOUBLE_EQ(read.value, -SolvedAlone(child)) << lines[i];
     }
     EXPECT_EQ(seen, LegalSquares(b));
 
@@ -325,8 +313,8 @@ TEST_F(NboardSessionTest, ExactHintsAreTheSolversAndAPassIsTheOtherSidesValueTur
     ASSERT_TRUE(ReadSearchLine(pass[1], &read)) << pass[1];
     EXPECT_EQ(read.move, "PA");
     EXPECT_EQ(read.depth, "100%");
-    EXPECT_DOUBLE_EQ(read.value, Solved(passer));
-    EXPECT_NE(Solved(passer), 0) << "the sign is seen only on a value that has one";
+    EXPECT_DOUBLE_EQ(read.value, SolvedAlone(passer));
+    EXPECT_NE(SolvedAlone(passer), 0) << "the sign is seen only on a value that has one";
 
     Say("set game " + WriteGgf(PassingGame()));
     EXPECT_TRUE(Say("hint 3").empty()) << "the game is over";
@@ -365,12 +353,12 @@ TEST_F(NboardSessionTest, TheContemptWeighsTheDrawForBlackAndAgainstItForWhite) 
             const PositionLine at = positions[ply];
             const int empties = PopCount(Empties(at.board));
             if (empties > 12 || empties < 8 || tried[at.blackToMove ? 0 : 1] || !HasMove(at) ||
-                Solved(at.board) != 0) {
+                SolvedAlone(at.board) != 0) {
                 continue;
             }
             bool loses = false;
             for (int square : LegalSquares(at.board)) {
-                const int value = -Solved(
+                const int value = -SolvedAlone(
                     Play(at.board, square, Flips(square, at.board.player, at.board.opponent)));
                 loses = loses || (value < 0 && value >= -4);
             }
@@ -390,7 +378,7 @@ TEST_F(NboardSessionTest, TheContemptWeighsTheDrawForBlackAndAgainstItForWhite) 
                 char move[3] = {};
                 ASSERT_EQ(std::sscanf(lines[1].c_str(), "=== %2[A-H1-8]/", move), 1) << lines[1];
                 const int square = SquareOf(move);
-                const int value = -Solved(
+                const int value = -SolvedAlone(
                     Play(at.board, square, Flips(square, at.board.player, at.board.opponent)));
                 if (contempt == against) {
                     EXPECT_LT(value, 0) << "seed " << seed << ": " << lines[1];
@@ -421,7 +409,7 @@ TEST_F(NboardSessionTest, TheAnalysisCountsDownFromTheLastPositionToTheStart) {
         EXPECT_EQ(n, movesMade);
         const Bitboard& b = positions[static_cast<size_t>(movesMade)].board;
         if (PopCount(Empties(b)) <= Short().exactEmpties) {
-            EXPECT_DOUBLE_EQ(value, Solved(b)) << lines[1 + i];
+            EXPECT_DOUBLE_EQ(value, SolvedAlone(b)) << lines[1 + i];
         }
     }
 }
