@@ -10,8 +10,8 @@
 #include "records/record_formats.h"
 #include "records/record_play.h"
 #include "tests/coach/solved_alone.h"
-#include "tests/nboard/engine_process.h"
 #include "tests/records/record_games.h"
+#include "tests/support/line_process.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class NboardProgram : public ::testing::Test {
     std::vector<std::string> Until(const std::string& last, bool prefix = false) {
         std::vector<std::string> lines;
         std::string line;
-        while (engine_.ReadLine(&line, kGuardSeconds)) {
+        while (engine_.ReadLine(kGuardSeconds * 1000, &line) == LineProcess::Read::kLine) {
             lines.push_back(line);
             if (prefix ? line.rfind(last, 0) == 0 : line == last) {
                 return lines;
@@ -68,7 +68,7 @@ class NboardProgram : public ::testing::Test {
         return moves;
     }
 
-    EngineProcess engine_{SORVELT_NBOARD};
+    LineProcess engine_{{SORVELT_NBOARD}};
 };
 
 TEST_F(NboardProgram, ExactHintsAreTheSolversForEveryMove) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/gtp/process_channel.h"
-#include "tests/nboard_match/line_process.h"
 #include "tests/nboard_match/nboard_referee.h"
+#include "tests/support/line_process.h"
 
 namespace {
 

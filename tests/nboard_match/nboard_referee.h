@@ -5,7 +5,7 @@
 #include <string>
 
 #include "tests/gtp/gtp_channel.h"
-#include "tests/nboard_match/line_process.h"
+#include "tests/support/line_process.h"
 
 struct NboardGame {
     int openingPlies = 0;  // random legal moves, chosen by the referee, first

@@ -248,3 +248,37 @@ Launched LaunchProgram(const Launch& launch) {
     close(fds.err);
     return result;
 }
+
+bool StartPiped(const std::vector<std::string>& command, int* pid, int* toChild, int* fromChild) {
+    std::signal(SIGPIPE, SIG_IGN);
+    int in[2];
+    int out[2];
+    if (pipe2(in, O_CLOEXEC) != 0) {
+        return false;
+    }
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        close(in[0]);
+        close(in[1]);
+        return false;
+    }
+    std::vector<std::string> words = command;
+    std::vector<char*> argv = ArgumentPointers(words);
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    if (child < 0) {
+        close(in[1]);
+        close(out[0]);
+        return false;
+    }
+    *pid = child;
+    *toChild = in[1];
+    *fromChild = out[0];
+    return true;
+}

@@ -56,6 +56,13 @@ bool WriteAll(int fd, const std::string& bytes);
 // points into the strings.
 std::vector<char*> ArgumentPointers(std::vector<std::string>& strings);
 
+// Starts `command` (its program's path first) as a child whose standard
+// input and output are pipes to us, close-on-exec so that a second child
+// holds none of them open, with SIGPIPE ignored here so that a child that
+// left shows as a failed write. False, and nothing started, when a pipe or
+// the process cannot be had; an exec that fails ends the child with 127.
+bool StartPiped(const std::vector<std::string>& command, int* pid, int* toChild, int* fromChild);
+
 // Under SORVELT_VALGRIND (the path of valgrind) every run is checked by
 // memcheck: the words that go before the program, so that any error or any
 // byte not freed changes the exit status; empty otherwise.

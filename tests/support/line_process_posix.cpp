@@ -1,6 +1,5 @@
-#include "tests/nboard_match/line_process.h"
+#include "tests/support/line_process.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,38 +11,10 @@
 #include "tests/support/posix_launch.h"
 
 LineProcess::LineProcess(const std::vector<std::string>& command) {
-    // A child that left must show as a failed write, not end us.
-    std::signal(SIGPIPE, SIG_IGN);
-    int in[2];
-    int out[2];
-    // Close-on-exec: the other engine must not hold this one's pipes open.
-    if (pipe2(in, O_CLOEXEC) != 0) {
-        return;
+    int pid = -1;
+    if (StartPiped(command, &pid, &toChild_, &fromChild_)) {
+        pid_ = pid;
     }
-    if (pipe2(out, O_CLOEXEC) != 0) {
-        close(in[0]);
-        close(in[1]);
-        return;
-    }
-    std::vector<std::string> words = command;
-    std::vector<char*> argv = ArgumentPointers(words);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(in[0], 0);
-        dup2(out[1], 1);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(in[0]);
-    close(out[1]);
-    if (pid < 0) {
-        close(in[1]);
-        close(out[0]);
-        return;
-    }
-    toChild_ = in[1];
-    fromChild_ = out[0];
-    pid_ = pid;
 }
 
 LineProcess::~LineProcess() {
@@ -87,14 +58,23 @@ int LineProcess::Finish(int seconds) {
         return -1000;
     }
     close(toChild_);
-    close(fromChild_);
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     pid_t ended = 0;
+    // What it still writes is read and dropped, so that its last lines are
+    // no failed write.
+    bool reading = true;
     while ((ended = waitpid(pid_, &status, WNOHANG)) == 0 &&
            std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        pollfd ready{fromChild_, POLLIN, 0};
+        if (reading && poll(&ready, 1, 10) > 0) {
+            char bytes[4096];
+            reading = read(fromChild_, bytes, sizeof bytes) > 0;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
+    close(fromChild_);
     if (ended == 0) {
         kill(pid_, SIGKILL);
         waitpid(pid_, &status, 0);

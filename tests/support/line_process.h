@@ -1,5 +1,5 @@
-#ifndef SORVELT_TESTS_NBOARD_MATCH_LINE_PROCESS_H
-#define SORVELT_TESTS_NBOARD_MATCH_LINE_PROCESS_H
+#ifndef SORVELT_TESTS_SUPPORT_LINE_PROCESS_H
+#define SORVELT_TESTS_SUPPORT_LINE_PROCESS_H
 
 #include <string>
 #include <vector>
@@ -24,9 +24,10 @@ class LineProcess {
     // it), waiting at most `millis`.
     Read ReadLine(int millis, std::string* line);
 
-    // Closes its input and waits up to `seconds` for it to end: the exit
-    // status as the shell sees it, or -signal; a program that outstays them
-    // is killed and counts as -SIGKILL.
+    // Closes its input, reading what it still writes, and waits up to
+    // `seconds` for it to end: the exit status as the shell sees it, or
+    // -signal; a program that outstays them is killed and counts as
+    // -SIGKILL.
     int Finish(int seconds);
 
   private:
