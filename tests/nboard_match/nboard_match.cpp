@@ -15,10 +15,12 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: nboard_match [--depth PLIES] [--guard SECONDS] GAMES SEED NBOARD_PROGRAM\n"
-    "                    GTP_PROGRAM [ARG...]\n"
+    "usage: nboard_match [--depth PLIES] [--guard SECONDS] [--clock SECONDS] GAMES SEED\n"
+    "                    NBOARD_PROGRAM GTP_PROGRAM [ARG...]\n"
     "  --depth: the NBoard engine's `set depth` (4 if left out);\n"
-    "  --guard: the longest either engine may take over one answer (60 s).\n";
+    "  --guard: the longest either engine may take over one answer (60 s);\n"
+    "  --clock: the NBoard engine's time for a whole game (TI; none if left\n"
+    "  out): past it, the game is a fault.\n";
 
 struct Totals {
     int wins = 0;  // of the NBoard engine
@@ -43,12 +45,15 @@ bool Whole(const char* text, long low, long* value) {
 int main(int argc, char** argv) {
     long depth = 4;
     long guard = 60;
+    long clock = 0;
     int next = 1;
     for (; next + 1 < argc && std::strncmp(argv[next], "--", 2) == 0; next += 2) {
         const bool known = (std::strcmp(argv[next], "--depth") == 0 &&
                             Whole(argv[next + 1], 1, &depth) && depth <= 60) ||
                            (std::strcmp(argv[next], "--guard") == 0 &&
-                            Whole(argv[next + 1], 1, &guard) && guard <= 3600);
+                            Whole(argv[next + 1], 1, &guard) && guard <= 3600) ||
+                           (std::strcmp(argv[next], "--clock") == 0 &&
+                            Whole(argv[next + 1], 1, &clock) && clock <= 36000);
         if (!known) {
             std::fputs(kUsage, stderr);
             return 2;
@@ -77,6 +82,7 @@ int main(int argc, char** argv) {
         setup.nboardBlack = game % 2 == 0;
         setup.depth = static_cast<int>(depth);
         setup.guardSeconds = static_cast<int>(guard);
+        setup.clockSeconds = static_cast<int>(clock);
         const NboardResult r = PlayNboardGame(&nboard, &gtp, setup);
         std::string quit;
         gtp.Exchange("quit", &quit);
@@ -102,9 +108,10 @@ int main(int argc, char** argv) {
                 totals.longest[side] = r.longest[side];
             }
         }
-        std::printf("game %2d: sorvelt-nboard %s, opening %d plies, %2d-%2d, margin %+d\n",
-                    game + 1, setup.nboardBlack ? "black" : "white", setup.openingPlies, r.black,
-                    r.white, margin);
+        std::printf(
+            "game %2d: sorvelt-nboard %s, opening %d plies, %2d-%2d, margin %+d, its time %.1f s\n",
+            game + 1, setup.nboardBlack ? "black" : "white", setup.openingPlies, r.black, r.white,
+            margin, r.clockUsed);
         std::fflush(stdout);
     }
     const auto perMove = [&](int side) {

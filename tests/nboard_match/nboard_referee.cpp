@@ -1,6 +1,7 @@
 #include "tests/nboard_match/nboard_referee.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -108,7 +109,9 @@ class NboardReferee {
         bool hinted = false;
         while (!GameOver()) {
             const bool nboardTurn = blackToMove_ == game_.nboardBlack;
-            if (nboardTurn && !hinted && HasMove()) {
+            // On a clock the moves are what is checked: a hint to the set depth
+            // could outlast the whole game.
+            if (nboardTurn && !hinted && HasMove() && game_.clockSeconds == 0) {
                 hinted = true;
                 if (!CheckHints()) {
                     return false;
@@ -233,11 +236,22 @@ class NboardReferee {
     }
 
     // The game as `set game` gives it: the standard start and the opening.
+    // TI's minutes and seconds, "0" without a clock.
+    std::string ClockText() const {
+        if (game_.clockSeconds <= 0) {
+            return "0";
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%d:%02d", game_.clockSeconds / 60,
+                      game_.clockSeconds % 60);
+        return text;
+    }
+
     std::string Ggf() const {
         const std::string black = game_.nboardBlack ? "sorvelt-nboard" : "gtp";
         const std::string white = game_.nboardBlack ? "gtp" : "sorvelt-nboard";
-        return "(;GM[Othello]PC[nboard_match]PB[" + black + "]PW[" + white +
-               "]RE[?]TI[0]TY[8]BO[8 " + kStandardStart + " *]" + opening_ + ";)";
+        return "(;GM[Othello]PC[nboard_match]PB[" + black + "]PW[" + white + "]RE[?]TI[" +
+               ClockText() + "]TY[8]BO[8 " + kStandardStart + " *]" + opening_ + ";)";
     }
 
     // The timing of one move of the seat, and whether it passed.
@@ -296,7 +310,15 @@ class NboardReferee {
         const std::string answer = final.substr(4);
         const size_t slash = answer.find('/');
         const int square = ParseSquare(answer.substr(0, slash));
+        const double taken =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         Timed(kNboardSeat, start, square);
+        result_->clockUsed += taken;
+        if (game_.clockSeconds > 0 && result_->clockUsed > game_.clockSeconds) {
+            return Fail(kNboardSeat, "go",
+                        "past its clock: " + std::to_string(result_->clockUsed) + " s of " +
+                            std::to_string(game_.clockSeconds));
+        }
         if (slash != std::string::npos) {
             const std::string rest = answer.substr(slash + 1);
             const size_t second = rest.find('/');
@@ -318,8 +340,12 @@ class NboardReferee {
         Apply(square);
         // The engine's own move too comes back to it as the GUI's.
         std::string text;
-        return SendNboard("move " + SquareText(square, true)) && Synchronise() &&
-               (square == kPass || AskGtp(play, &text));
+        // With the seconds it took, as a GUI tells them, for the clock.
+        char spent[32];
+        std::snprintf(spent, sizeof spent, "//%.3f", taken);
+        return SendNboard("move " + SquareText(square, true) +
+                          (game_.clockSeconds > 0 ? spent : "")) &&
+               Synchronise() && (square == kPass || AskGtp(play, &text));
     }
 
     bool GtpTurn() {

@@ -14,6 +14,10 @@ struct NboardGame {
     int depth = 4;  // the NBoard engine's `set depth`
     // The longest any engine may take over one command's answer.
     int guardSeconds = 60;
+    // The NBoard engine's time for the whole game (GGF's TI), 0 for none:
+    // its moves go back to it with the seconds each took, and a game in
+    // which they add up to more is lost on time, a fault.
+    int clockSeconds = 0;
 };
 
 struct NboardResult {
@@ -26,7 +30,8 @@ struct NboardResult {
     int passes[2] = {0, 0};
     double seconds[2] = {0, 0};
     double longest[2] = {0, 0};
-    int hintLines = 0;  // `search` lines checked
+    int hintLines = 0;     // `search` lines checked
+    double clockUsed = 0;  // the NBoard engine's seconds in this game
 };
 
 // One game between an engine of the NBoard protocol (version 2) and one of
