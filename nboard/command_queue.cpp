@@ -35,7 +35,7 @@ void CommandQueue::End() {
 CommandQueue::Command CommandQueue::Pop() {
     std::unique_lock<std::mutex> lock(mutex_);
     ready_.wait(lock, [this] { return ended_ || !waiting_.empty(); });
-    if (ended_) {
+    if (waiting_.empty()) {
         return Command();
     }
     Waiting next = std::move(waiting_.front());
@@ -43,6 +43,6 @@ CommandQueue::Command CommandQueue::Pop() {
     if (next.interrupts) {
         --interrupting_;
     }
-    stop_.store(interrupting_ > 0);
+    stop_.store(ended_ || interrupting_ > 0);
     return std::move(next.command);
 }

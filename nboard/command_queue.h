@@ -21,8 +21,10 @@ class CommandQueue {
 
     void Push(std::string line, bool interrupts);
     void PushTooLong();
-    // After the end nothing more comes, and Pop gives kEnd at once: the
-    // lines still waiting are dropped.
+    // After the end nothing more comes: the lines still waiting are given
+    // in order, each search among them stopped at once (the flag stays
+    // set), so that what a pipe sent is answered and nothing waits on a
+    // search; then Pop gives kEnd.
     void End();
     // Waits for the next command.
     Command Pop();

@@ -24,11 +24,17 @@ TEST(NboardCommandQueue, AnInterruptingLineStopsTheSearchUntilItIsTaken) {
     EXPECT_EQ(queue.Pop().kind, CommandQueue::Command::kTooLong);
 }
 
-TEST(NboardCommandQueue, TheEndStopsEverythingAndDropsWhatWaits) {
+// What came before the end is still answered, but every search at once.
+TEST(NboardCommandQueue, TheEndStopsEverySearchButWhatWaitsIsStillGiven) {
     CommandQueue queue;
+    queue.Push("nboard 2", false);
     queue.Push("go", false);
     queue.End();
     EXPECT_TRUE(queue.Stop()->load());
+    EXPECT_EQ(queue.Pop().line, "nboard 2");
+    EXPECT_TRUE(queue.Stop()->load());
+    EXPECT_EQ(queue.Pop().line, "go");
+    EXPECT_TRUE(queue.Stop()->load()) << "a search taken after the end stops at once";
     EXPECT_EQ(queue.Pop().kind, CommandQueue::Command::kEnd);
     EXPECT_EQ(queue.Pop().kind, CommandQueue::Command::kEnd);
 }
