@@ -74,11 +74,11 @@ class LeafWorkers {
         return true;
     }
 
-    // Values the leaves into `tree`, at most `most` of them.
-    void Value(const std::vector<Bitboard>& leaves, size_t most, size_t left, BookTree* tree) {
-        const size_t count = std::min(leaves.size(), most);
-        std::vector<BookEntry> valued(count);
-        pool_.Run(count, [&](size_t i, int worker) {
+    // Values the leaves into `tree`; `left` leaves of the round, these
+    // included, are still to value.
+    void Value(const std::vector<Bitboard>& leaves, size_t left, BookTree* tree) {
+        std::vector<BookEntry> valued(leaves.size());
+        pool_.Run(leaves.size(), [&](size_t i, int worker) {
             valued[i] = ValueLeaf(leaves[i], o_.leaf, tables_[static_cast<size_t>(worker)].get());
             const size_t done = ++done_;
             if (progress_) {
@@ -136,10 +136,10 @@ int ValuePending(const BookOptions& o, LeafWorkers* workers, BookTree* tree) {
         if (o.stopAfter > 0) {
             most = std::min(most, static_cast<size_t>(o.stopAfter) - workers->Done());
         }
+        const auto first = pending.begin() + static_cast<ptrdiff_t>(at);
         const std::vector<Bitboard> chunk(
-            pending.begin() + static_cast<ptrdiff_t>(at),
-            pending.begin() + static_cast<ptrdiff_t>(std::min(pending.size(), at + most)));
-        workers->Value(chunk, most, pending.size() - at, tree);
+            first, first + static_cast<ptrdiff_t>(std::min(pending.size() - at, most)));
+        workers->Value(chunk, pending.size() - at, tree);
         at += chunk.size();
         if (const int saved = Save(o, tree); saved != kToolDone) {
             return saved;

@@ -120,6 +120,8 @@ TEST(OpeningBookFormat, AnEmptyBookIsItsHeaderAlone) {
     EXPECT_EQ(read.Size(), 0u);
 }
 
+constexpr size_t kSecondEntry = kBookHeaderBytes + kBookEntryBytes;
+
 // Sets the checksum again, so that only the fault the case makes is left.
 void Reseal(std::string* bytes) {
     uint64_t h = 14695981039346656037ull;
@@ -156,7 +158,6 @@ void TurnLastEntry(std::string* bytes) {
 
 TEST(OpeningBookFormat, BytesThatAreNotAWholeBookAreRefusedWithTheirFaultNamed) {
     const std::string whole = WriteBook(MakeBook(SomeEntries()));
-    const size_t second = kBookHeaderBytes + kBookEntryBytes;
     const struct {
         const char* fault;
         std::function<void(std::string*)> damage;
@@ -170,10 +171,11 @@ TEST(OpeningBookFormat, BytesThatAreNotAWholeBookAreRefusedWithTheirFaultNamed) 
         {"another version", [](std::string* b) { (*b)[4] = 2; }, "version"},
         {"another magic", [](std::string* b) { (*b)[3] = 'C'; }, "SVBK"},
         {"two entries swapped",
-         [second](std::string* b) {
+         [](std::string* b) {
              const std::string first = b->substr(kBookHeaderBytes, kBookEntryBytes);
-             b->replace(kBookHeaderBytes, kBookEntryBytes, b->substr(second, kBookEntryBytes));
-             b->replace(second, kBookEntryBytes, first);
+             b->replace(kBookHeaderBytes, kBookEntryBytes,
+                        b->substr(kSecondEntry, kBookEntryBytes));
+             b->replace(kSecondEntry, kBookEntryBytes, first);
              Reseal(b);
          },
          "order"},
