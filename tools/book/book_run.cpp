@@ -64,6 +64,8 @@ class LeafWorkers {
     LeafWorkers(const BookOptions& o, bool progress)
         : o_(o), pool_(o.threads > 0 ? o.threads : DefaultThreads()), progress_(progress) {}
 
+    // 2^18 buckets, 25 MB a thread, as the training's: an 18-ply search
+    // of the opening gains little from more.
     bool Allocate() {
         for (int i = 0; i < pool_.Size(); ++i) {
             tables_.emplace_back(new TranspositionTable());
