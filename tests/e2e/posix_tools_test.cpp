@@ -210,8 +210,8 @@ TEST(PosixSolveInput, ALineTooLongIsReportedAndSkipped) {
         << run.output;
 }
 
-const char* const kTools[] = {SORVELT_SOLVE, SORVELT_MATCH, SORVELT_PERFT, SORVELT_TRAIN_PATTERNS,
-                              SORVELT_FIT_PROBCUT};
+const char* const kTools[] = {SORVELT_SOLVE,          SORVELT_MATCH,       SORVELT_PERFT,
+                              SORVELT_TRAIN_PATTERNS, SORVELT_FIT_PROBCUT, SORVELT_BUILD_BOOK};
 
 TEST(PosixToolArguments, HelpIsTheUsageAndSuccess) {
     for (const std::string program : kTools) {
@@ -322,8 +322,8 @@ TEST(PosixToolArguments, MatchReportsAFailedWrite) {
     EXPECT_NE(played.output.find("random against random: "), std::string::npos) << played.output;
 }
 
-// A training run small enough for a test, and a measurement of ProbCut's
-// lines, its output named after the arguments.
+// A training run small enough for a test, a measurement of ProbCut's lines
+// and a book, its output named after the arguments.
 std::vector<std::string> SmallTraining(const std::string& chunks, std::vector<std::string> more) {
     std::vector<std::string> args = {
         "--games",   "20", "--exact",       "10", "--play-depth", "1", "--epochs", "5",
@@ -336,6 +336,10 @@ std::vector<std::string> SmallProbCut(std::vector<std::string> more) {
     std::vector<std::string> args = {"--games", "2", "--depth", "3", "--end", "10"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
+}
+
+std::vector<std::string> SmallBook(const std::string& book) {
+    return {"--plies", "2", "--depth", "1", "--threads", "1", "--book", book};
 }
 
 // A folder of this test's own, removed with what it holds.
@@ -387,6 +391,11 @@ TEST(PosixToolArguments, TheLongToolsNameTheOptionTheyRefuse) {
          {"--bogus", "1", "--out", "t.cpp"},
          "fit_probcut: unknown option --bogus\n"},
         {SORVELT_FIT_PROBCUT, {}, "fit_probcut: --out FILE is needed\n"},
+        {SORVELT_BUILD_BOOK,
+         {"--plies", "0"},
+         "build_book: --plies takes a whole number from 1 to 60, not 0\n"},
+        {SORVELT_BUILD_BOOK, {"--position", "x"}, "build_book: --position needs --info\n"},
+        {SORVELT_BUILD_BOOK, {"--bogus", "1"}, "build_book: unknown option --bogus\n"},
         {SORVELT_PERFT, {"61"}, ""},
     };
     for (const auto& row : table) {
@@ -416,6 +425,8 @@ TEST_F(PosixScratch, TheToolsReportAStandardOutputThatFails) {
          "train_patterns: cannot write standard output: "},
         {SORVELT_FIT_PROBCUT, SmallProbCut({"--out", Path("table.cpp")}),
          "fit_probcut: cannot write standard output: "},
+        {SORVELT_BUILD_BOOK, SmallBook(Path("book.bin")),
+         "build_book: cannot write standard output: "},
     };
     for (const auto& tool : tools) {
         for (const auto& output : outputs) {
@@ -426,6 +437,7 @@ TEST_F(PosixScratch, TheToolsReportAStandardOutputThatFails) {
     }
     EXPECT_EQ(access(Path("chunks").c_str(), F_OK), -1) << "the training started";
     EXPECT_EQ(access(Path("table.cpp").c_str(), F_OK), -1) << "the measurement wrote";
+    EXPECT_EQ(access(Path("book.bin").c_str(), F_OK), -1) << "the book was begun";
 }
 
 // `perft 5 | true`: the reader gone before the count is written.
@@ -465,6 +477,7 @@ TEST_F(PosixScratch, TheLongToolsTryTheirOutputFilesFirst) {
             {SORVELT_FIT_PROBCUT, SmallProbCut({"--out", Path("t.cpp"), "--samples", path.path}),
              "fit_probcut"},
             {SORVELT_MATCH, {"--save", "30", path.path, "random", "random", "2"}, "match"},
+            {SORVELT_BUILD_BOOK, SmallBook(path.path), "build_book"},
         };
         for (const auto& run : runs) {
             const Launched ran = RunTool(run.program, run.args);
