@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tools/common/file_replace.h"
+
 bool LoadBookFile(const std::string& path, OpeningBook* book, std::string* error) {
     std::error_code missing;
     if (!std::filesystem::exists(path, missing)) {
@@ -43,24 +45,5 @@ bool SaveBookFile(const std::string& path, const OpeningBook& book) {
         errno = ENOMEM;
         return false;
     }
-    const std::string temporary = path + ".tmp";
-    errno = 0;
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (f == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const int writeError = errno;
-    if (std::fclose(f) != 0 || !written) {
-        const int error = written ? errno : writeError;
-        std::remove(temporary.c_str());
-        errno = error;
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        errno = error.value();
-    }
-    return !error;
+    return ReplaceFile(path, bytes);
 }

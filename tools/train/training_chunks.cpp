@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "tools/common/file_replace.h"
+
 namespace {
 
 // Little-endian whatever the machine, so that a chunk reads the same anywhere.
@@ -89,25 +91,7 @@ bool WriteChunk(const std::string& path, const Chunk& chunk) {
         }
     }
     Put(&bytes, Checksum(bytes, bytes.size()), 8);
-    const std::string temporary = path + ".tmp";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (f == nullptr) {
-        return false;
-    }
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const int writeError = errno;
-    if (std::fclose(f) != 0 || !written) {
-        const int error = written ? errno : writeError;
-        std::remove(temporary.c_str());
-        errno = error;
-        return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        errno = error.value();
-    }
-    return !error;
+    return ReplaceFile(path, bytes);
 }
 
 bool ReadChunk(const std::string& path, const ChunkKey& key, Chunk* chunk) {
